@@ -1,0 +1,49 @@
+#pragma once
+// The program-wide state of the main window's module. One instance lives
+// for the whole run; the windows get it by reference and never copy it.
+// The controls of the grid display live beside it in the UI (GridDisplay).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Grid.h"
+#include "core/Slots.h"
+#include "core/WordBase.h"
+
+namespace verdan {
+
+struct ProgramState {
+    // Folders and files (AppDir ends with the separator).
+    std::filesystem::path AppDir;
+    std::filesystem::path TemplateFile;
+    std::filesystem::path TemplateToOpen;
+    std::filesystem::path CommandLineFile;
+    std::filesystem::path SaveDir;  // empty = ask for a folder
+
+    // The loaded template and its slots.
+    Grid grid;
+    SlotList slots;
+
+    // Word base and fill.
+    TBaseIndex BaseIndex{};
+    std::filesystem::path BaseFileName;
+    std::vector<std::string> BaseWords;  // cp1251 record lines during a fill
+    int FilledCount = 0;
+    bool FillFinished = true;
+    bool Filled = false;
+    int HorizClueCount = 0;
+
+    // Dialogs and editors.
+    char DirectionChoice = 0;  // 'H' or 'V'; 0 before the dialog answered
+    char EditOrigin = 'B';     // 'B' number button, 'M' menu
+
+    // Projects and the game.
+    std::filesystem::path ProjectFile;
+    std::filesystem::path GameFile;  // not empty = game mode
+    char TypingDirection = 0;
+    bool DeferReveal = false;
+
+    std::filesystem::path DataFile(const std::string& relative) const { return AppDir / relative; }
+};
+
+}  // namespace verdan

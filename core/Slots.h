@@ -1,0 +1,53 @@
+#pragma once
+// Word slots of a template: extraction from the start codes, their crossing
+// counts, the fill order, and the numbers of the first cells.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Grid.h"
+
+namespace verdan {
+
+constexpr int kMaxSlots = 254;  // SlotCount (one more) must fit in a byte
+constexpr std::uint8_t kHorizontal = 2;
+constexpr std::uint8_t kVertical = 3;
+
+struct TSlot {
+    std::uint8_t Col = 0;
+    std::uint8_t Row = 0;
+    std::uint8_t Length = 0;
+    std::uint8_t Direction = 0;
+    std::uint8_t Crossings = 0;
+    bool operator==(const TSlot&) const = default;
+};
+static_assert(sizeof(TSlot) == 5);
+
+// Entry 0 holds no slot; the slots are entries 1 .. SlotCount - 1.
+struct SlotList {
+    std::vector<TSlot> Slots{TSlot{}};
+    std::uint8_t SlotCount = 1;
+
+    // What ClearGrid leaves: entry 0 only; SlotCount keeps its value.
+    void Reset() { Slots.assign(1, TSlot{}); }
+};
+
+// Why the grid's slots are outside the data model (more than 254 slots, or a
+// slot running beyond the template), in Russian; nullopt when they fit.
+std::optional<std::string> CheckSlotsFit(const Grid& grid);
+
+// Fills `list` from the start codes in scan order and counts the crossings.
+// Requires a grid that CheckSlotsFit accepts.
+void ExtractSlots(const Grid& grid, SlotList& list);
+
+// Stable order: more Crossings first, then greater Length, then scan order.
+void OrderSlots(SlotList& list);
+
+// The number of each first cell (code > 4), 1, 2, 3, … in scan order; 0 for
+// every other cell. A double start has one number for both slots.
+using CellNumbers = std::array<std::array<int, kMaxGrid + 1>, kMaxGrid + 1>;
+CellNumbers NumberFirstCells(const Grid& grid);
+
+}  // namespace verdan

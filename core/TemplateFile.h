@@ -1,0 +1,16 @@
+#pragma once
+// The template file (*.shab) as the main window reads it.
+#include <filesystem>
+
+#include "core/Grid.h"
+
+namespace verdan {
+
+// Reads `file` into `grid` (which the caller has cleared): W from line 1,
+// then a stream of codes filled row by row. A file outside the data model
+// (W outside 1..40, more than 40 rows, no row, a value that is no integer,
+// a code outside the table) is refused with a UserError naming the file;
+// the grid is then left cleared and nothing beyond its arrays is touched.
+void ReadTemplate(const std::filesystem::path& file, Grid& grid);
+
+}  // namespace verdan
