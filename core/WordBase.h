@@ -1,9 +1,18 @@
 #pragma once
 // Word base sections: the section file format, BaseIndex and its routines.
+//
+// A section file (cp1251, CR LF):
+//   N
+//   a<count 2>\tb<count 3>\t...\th<count 9>
+//   (empty line)
+//   word\t\tquestion          N record lines, the last without a line end
+// A base without records is the first two lines only.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace verdan {
 
@@ -13,6 +22,7 @@ constexpr int kMaxWord = 9;
 struct BaseIndexEntry {
     std::int32_t start = 0;
     std::int32_t count = 0;
+    bool operator==(const BaseIndexEntry&) const = default;
 };
 
 // One entry per word length 2..9; use BaseIndexAt(index, L).
@@ -34,5 +44,53 @@ inline constexpr std::array<SectionInfo, 7> kSections = {{
     {"Ver_Port", "<Словесный портрет>"},
     {"Child", "<Детский>"},
 }};
+
+// AppDir + "Base/" + name + ".bs".
+std::filesystem::path SectionFilePath(const std::filesystem::path& appDir, std::string_view sectionName);
+
+// "Не обнаружен файл <path> текущего раздела данных!", shown by every
+// caller whose section file cannot be opened.
+std::string MissingSectionMessage(const std::filesystem::path& file);
+
+// Reads the header line (line 2) of `file` into `index`: false, with `index`
+// unchanged, when the file cannot be opened. A count that is not an integer
+// (after the cut to six characters) throws UserError naming the file.
+bool ReadBaseHeader(const std::filesystem::path& file, TBaseIndex& index);
+
+// One record of `length` removed (sign '-') or added (any other sign).
+void AdjustBaseIndex(TBaseIndex& index, int length, char sign);
+
+// The header line of `index`: "a12\tb40\t...\th9".
+std::string FormatBaseHeader(const TBaseIndex& index);
+
+// The records of a section as whole lines, record index 0 .. N - 1.
+struct SectionFile {
+    TBaseIndex BaseIndex{};
+    std::vector<std::string> records;
+};
+
+// Reads a whole section file. A file that cannot be opened throws the
+// MissingSectionMessage; a header that does not agree with the records
+// (N or a count that is not an integer, a negative count, counts that do not
+// add up to N, fewer record lines than N) throws UserError naming the file.
+// Record lines beyond the N-th are not part of the section.
+SectionFile ReadSectionFile(const std::filesystem::path& file);
+
+// Replaces `file` with the section, whole, through AtomicFile. Refuses
+// (UserError, old file untouched) a section the reader would not take back:
+// counts that do not add up to the records or do not fit in six digits.
+void WriteSectionFile(const std::filesystem::path& file, const SectionFile& section);
+
+// The word as the fill reads it: the text before the first tab, the whole
+// line when it has no tab.
+std::string_view RecordWord(std::string_view line);
+
+// A record line as the section editor reads it and writes it.
+struct SectionRecord {
+    std::string word;      // before the first tab; empty when the line has none
+    std::string question;  // after the first two adjacent tabs; else the line from its second character
+};
+SectionRecord SplitRecordLine(std::string_view line);
+std::string JoinRecordLine(std::string_view word, std::string_view question);
 
 }  // namespace verdan

@@ -1,0 +1,189 @@
+#include "core/WordBase.h"
+
+#include <charconv>
+#include <fstream>
+#include <optional>
+
+#include "core/AtomicFile.h"
+#include "core/Errors.h"
+#include "core/TextFile.h"
+
+namespace verdan {
+namespace {
+
+constexpr size_t kCountDigits = 6;  // a header count is cut to this many characters
+constexpr std::int32_t kMaxCount = 999999;
+
+char LetterOf(int length) { return static_cast<char>(95 + length); }
+
+std::string LengthWords(int length) { return "слов из " + std::to_string(length) + " букв"; }
+
+// A decimal integer with an optional sign and nothing else.
+std::optional<long long> ParseInteger(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// The count text of `length` in the header line: from right after its
+// letter up to the tab before the next letter; for 9 the rest of the line.
+std::optional<std::string_view> CountText(std::string_view header, int length) {
+    const size_t at = header.find(LetterOf(length));
+    if (at == std::string_view::npos) return std::nullopt;
+    if (length == kMaxWord) return header.substr(at + 1);
+    const size_t next = header.find(LetterOf(length + 1));
+    if (next == std::string_view::npos) return std::nullopt;
+    const auto size = static_cast<long long>(next) - static_cast<long long>(at) - 2;
+    return header.substr(at + 1, size > 0 ? static_cast<size_t>(size) : 0);
+}
+
+[[noreturn]] void RefuseSection(const std::filesystem::path& file, const std::string& why) {
+    throw UserError("Файл раздела " + DisplayPath(file) + " повреждён:\r" + why);
+}
+
+TBaseIndex ParseBaseHeader(const std::filesystem::path& file, std::string_view header) {
+    TBaseIndex index{};
+    std::int32_t sum = 0;
+    for (int length = kMinWord; length <= kMaxWord; ++length) {
+        const auto text = CountText(header, length);
+        const auto count = text ? ParseInteger(text->substr(0, kCountDigits)) : std::nullopt;
+        if (!count)
+            RefuseSection(file, "число " + LengthWords(length) + " в строке заголовка не является целым числом.");
+        BaseIndexAt(index, length) = {sum, static_cast<std::int32_t>(*count)};
+        sum += static_cast<std::int32_t>(*count);
+    }
+    return index;
+}
+
+// The first `count` lines of a file without reading the rest; nullopt when
+// the file cannot be opened.
+std::optional<std::vector<std::string>> ReadHeadLines(const std::filesystem::path& file, size_t count) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string head;
+    std::vector<std::string> lines;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        head.append(chunk, static_cast<size_t>(in.gcount()));
+        lines = SplitLines(head);
+        if (lines.size() > count) break;
+    }
+    lines.resize(std::min(lines.size(), count));
+    return lines;
+}
+
+bool CanOpen(const std::filesystem::path& file) {
+    std::error_code ec;
+    return !std::filesystem::is_directory(file, ec) && std::ifstream(file, std::ios::binary).is_open();
+}
+
+// Why `index` cannot describe `records` record lines, or nullopt.
+std::optional<std::string> HeaderMismatch(const TBaseIndex& index, long long records) {
+    long long sum = 0;
+    for (int length = kMinWord; length <= kMaxWord; ++length) {
+        const auto count = BaseIndexAt(index, length).count;
+        if (count < 0) return "число " + LengthWords(length) + " в строке заголовка отрицательно.";
+        sum += count;
+    }
+    if (sum != records)
+        return "сумма чисел слов в строке заголовка (" + std::to_string(sum) + ") не равна числу записей (" +
+               std::to_string(records) + ").";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path SectionFilePath(const std::filesystem::path& appDir, std::string_view sectionName) {
+    return appDir / "Base" / (std::string(sectionName) + ".bs");
+}
+
+std::string MissingSectionMessage(const std::filesystem::path& file) {
+    return "Не обнаружен файл " + DisplayPath(file) + " текущего раздела данных!";
+}
+
+bool ReadBaseHeader(const std::filesystem::path& file, TBaseIndex& index) {
+    const auto lines = ReadHeadLines(file, 2);
+    if (!lines) return false;
+    index = ParseBaseHeader(file, lines->size() == 2 ? std::string_view((*lines)[1]) : std::string_view());
+    return true;
+}
+
+void AdjustBaseIndex(TBaseIndex& index, int length, char sign) {
+    const int d = sign == '-' ? -1 : 1;
+    BaseIndexAt(index, length).count += d;
+    for (int k = length + 1; k <= kMaxWord; ++k) BaseIndexAt(index, k).start += d;
+}
+
+std::string FormatBaseHeader(const TBaseIndex& index) {
+    std::string header;
+    for (int length = kMinWord; length <= kMaxWord; ++length) {
+        if (length > kMinWord) header += '\t';
+        header += LetterOf(length);
+        header += std::to_string(BaseIndexAt(index, length).count);
+    }
+    return header;
+}
+
+SectionFile ReadSectionFile(const std::filesystem::path& file) {
+    if (!CanOpen(file)) throw UserError(MissingSectionMessage(file));
+    std::vector<std::string> lines = SplitLines(ReadFileBytes(file));
+    const auto n = ParseInteger(TrimBlanks(lines.empty() ? std::string_view() : lines[0]));
+    if (!n || *n < 0) RefuseSection(file, "в первой строке должно стоять число записей.");
+    SectionFile section;
+    section.BaseIndex = ParseBaseHeader(file, lines.size() >= 2 ? std::string_view(lines[1]) : std::string_view());
+    if (const auto why = HeaderMismatch(section.BaseIndex, *n)) RefuseSection(file, *why);
+    const long long present = lines.size() > 3 ? static_cast<long long>(lines.size()) - 3 : 0;
+    if (present < *n)
+        RefuseSection(file, "в первой строке указано записей: " + std::to_string(*n) + ", а в файле их " +
+                                std::to_string(present) + ".");
+    section.records.assign(std::make_move_iterator(lines.begin() + 3),
+                           std::make_move_iterator(lines.begin() + 3 + *n));
+    return section;
+}
+
+void WriteSectionFile(const std::filesystem::path& file, const SectionFile& section) {
+    const auto refuse = [&](const std::string& why) {
+        throw UserError("Раздел не сохранён в файл " + DisplayPath(file) + ":\r" + why);
+    };
+    if (const auto why = HeaderMismatch(section.BaseIndex, static_cast<long long>(section.records.size())))
+        refuse(*why);
+    for (int length = kMinWord; length <= kMaxWord; ++length)
+        if (BaseIndexAt(section.BaseIndex, length).count > kMaxCount)
+            refuse("в разделе может быть не более 999999 " + LengthWords(length) + ".");
+    for (const auto& record : section.records)
+        if (record.find_first_of("\r\n") != std::string::npos) refuse("запись содержит перевод строки.");
+
+    std::vector<std::string> lines = {std::to_string(section.records.size()), FormatBaseHeader(section.BaseIndex)};
+    if (!section.records.empty()) {
+        lines.emplace_back();
+        lines.insert(lines.end(), section.records.begin(), section.records.end());
+    }
+    WriteFileAtomically(file, JoinLines(lines, false));
+}
+
+std::string_view RecordWord(std::string_view line) { return line.substr(0, line.find('\t')); }
+
+SectionRecord SplitRecordLine(std::string_view line) {
+    const size_t tab = line.find('\t');
+    const size_t pair = line.find("\t\t");
+    SectionRecord record;
+    if (tab != std::string_view::npos) record.word = line.substr(0, tab);
+    record.question = pair != std::string_view::npos ? line.substr(pair + 2) : line.substr(std::min<size_t>(1, line.size()));
+    return record;
+}
+
+std::string JoinRecordLine(std::string_view word, std::string_view question) {
+    return std::string(word) + "\t\t" + std::string(question);
+}
+
+}  // namespace verdan
