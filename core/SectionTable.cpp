@@ -1,0 +1,87 @@
+#include "core/SectionTable.h"
+
+#include "core/Errors.h"
+#include "core/TextFile.h"
+
+namespace verdan {
+namespace {
+
+// Insertion and deletion work by length group, so every record must stand
+// in the group of its word's length.
+void CheckLengthGroups(const std::vector<SectionRecord>& records, const TBaseIndex& index,
+                       const std::filesystem::path& file) {
+    for (int length = kMinWord; length <= kMaxWord; ++length) {
+        const auto& group = BaseIndexAt(index, length);
+        for (int i = group.start; i < group.start + group.count; ++i) {
+            if (static_cast<int>(records[i].word.size()) == length) continue;
+            throw UserError("Файл раздела " + DisplayPath(file) + " повреждён: в строке " + std::to_string(i + 4) +
+                            " слово не той длины, что указана в заголовке.");
+        }
+    }
+}
+
+}  // namespace
+
+void SectionTable::Load(const std::filesystem::path& file) {
+    Unload();
+    const SectionFile section = ReadSectionFile(file);
+    std::vector<SectionRecord> records;
+    records.reserve(section.records.size());
+    for (const auto& line : section.records) records.push_back(SplitRecordLine(line));
+    CheckLengthGroups(records, section.BaseIndex, file);
+    records_ = std::move(records);
+    baseIndex_ = section.BaseIndex;
+    loaded_ = true;
+}
+
+void SectionTable::Unload() {
+    records_.clear();
+    loaded_ = false;
+}
+
+FoundWord SectionTable::FindWord(int low, int high, const std::string& word) const {
+    // std::string compares as unsigned bytes: the ordinal order of cp1251.
+    int mid = (low + high) / 2;
+    while (low <= high) {
+        const int order = word.compare(Record(mid).word);
+        if (order == 0) return {true, mid};
+        if (order < 0)
+            high = mid - 1;
+        else
+            low = mid + 1;
+        mid = (low + high) / 2;
+    }
+    return {false, mid};
+}
+
+FoundWord SectionTable::FindWord(const std::string& word) const {
+    const auto& group = BaseIndexAt(baseIndex_, static_cast<int>(word.size()));
+    return FindWord(group.start + 1, group.start + group.count, word);
+}
+
+void SectionTable::InsertRecord(int p, SectionRecord record) {
+    const int length = static_cast<int>(record.word.size());
+    records_.insert(records_.begin() + p, std::move(record));
+    AdjustBaseIndex(baseIndex_, length, '+');
+}
+
+void SectionTable::DeleteRecord(int row) {
+    const int length = static_cast<int>(Record(row).word.size());
+    records_.erase(records_.begin() + (row - 1));
+    AdjustBaseIndex(baseIndex_, length, '-');
+}
+
+void SectionTable::ChangeQuestion(int row, std::string question) { records_[row - 1].question = std::move(question); }
+
+void SectionTable::Write(const std::filesystem::path& file) const {
+    SectionFile section{baseIndex_, {}};
+    section.records.reserve(records_.size());
+    for (const auto& record : records_) section.records.push_back(JoinRecordLine(record.word, record.question));
+    try {
+        WriteSectionFile(file, section);
+    } catch (const UserError&) {
+        throw UserError("Ошибка доступа к файлу!");
+    }
+}
+
+}  // namespace verdan

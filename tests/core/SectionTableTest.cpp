@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "core/Errors.h"
+#include "core/SectionTable.h"
+#include "tests/support/TempDir.h"
+
+namespace verdan {
+namespace {
+
+using test::Cp;
+using test::ReadBytes;
+using test::TempDir;
+
+constexpr const char* kEmptyBase = "0\r\na0\tb0\tc0\td0\te0\tf0\tg0\th0";
+
+// ДА, ЛУНА, РЕКА, КОРАБЛИК: one word of 2, two of 4, one of 8 letters.
+std::string FourRecords() {
+    return Cp("4\r\na1\tb0\tc2\td0\te0\tf0\tg1\th0\r\n\r\n"
+              "ДА\t\tСогласие\r\nЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\nКОРАБЛИК\t\tМалое судно");
+}
+
+struct Section {
+    TempDir dir;
+    TBaseIndex index{};
+    SectionTable table{index};
+    std::filesystem::path file;
+
+    explicit Section(const std::string& bytes) : file(dir.Write("Base/General.bs", bytes)) {
+        table.Load(file);
+        EXPECT_TRUE(table.Loaded());
+    }
+    std::vector<std::string> Words() const {
+        std::vector<std::string> words;
+        for (int row = 1; row <= table.RecordCount(); ++row) words.push_back(table.Record(row).word);
+        return words;
+    }
+    void Add(const std::string& word, const std::string& question) {
+        const FoundWord where = table.FindWord(Cp(word));
+        ASSERT_FALSE(where.found) << word;
+        table.InsertRecord(where.p, {Cp(word), Cp(question)});
+    }
+    std::string Saved() {
+        table.Write(file);
+        return ReadBytes(file);
+    }
+};
+
+void ExpectIndex(const TBaseIndex& index, std::vector<int> starts, std::vector<int> counts) {
+    for (int length = kMinWord; length <= kMaxWord; ++length) {
+        EXPECT_EQ(BaseIndexAt(index, length).start, starts[length - kMinWord]) << "length " << length;
+        EXPECT_EQ(BaseIndexAt(index, length).count, counts[length - kMinWord]) << "length " << length;
+    }
+}
+
+TEST(SectionTable, FirstRecordIntoAnEmptySectionIsWrittenAsTheOnlyLine) {
+    Section s(kEmptyBase);
+    EXPECT_EQ(s.table.RecordCount(), 0);
+    s.Add("КОТ", "Домашний зверь");
+    ASSERT_EQ(s.table.RecordCount(), 1);
+    EXPECT_EQ(s.table.Record(1).word, Cp("КОТ"));
+    ExpectIndex(s.index, {0, 0, 1, 1, 1, 1, 1, 1}, {0, 1, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(s.Saved(), Cp("1\r\na0\tb1\tc0\td0\te0\tf0\tg0\th0\r\n\r\nКОТ\t\tДомашний зверь"));
+}
+
+TEST(SectionTable, InsertionKeepsGroupsSortedAndRenumbersTheRowsBelow) {
+    Section s(FourRecords());
+    s.Add("НОТА", "Знак музыки");  // between ЛУНА and РЕКА
+    s.Add("ПАРУС", "Ловит ветер");  // empty group 5: right after the four-letter words
+    s.Add("ЯК", "Горный бык");      // last of its group
+    s.Add("АБ", "Начало азбуки");   // first of the section
+    EXPECT_EQ(s.Words(), (std::vector<std::string>{Cp("АБ"), Cp("ДА"), Cp("ЯК"), Cp("ЛУНА"), Cp("НОТА"), Cp("РЕКА"),
+                                                   Cp("ПАРУС"), Cp("КОРАБЛИК")}));
+    ExpectIndex(s.index, {0, 3, 3, 6, 7, 7, 7, 8}, {3, 0, 3, 1, 0, 0, 1, 0});
+    EXPECT_EQ(s.Saved(), Cp("8\r\na3\tb0\tc3\td1\te0\tf0\tg1\th0\r\n\r\n"
+                            "АБ\t\tНачало азбуки\r\nДА\t\tСогласие\r\nЯК\t\tГорный бык\r\n"
+                            "ЛУНА\t\tСпутник Земли\r\nНОТА\t\tЗнак музыки\r\nРЕКА\t\tВолга\r\n"
+                            "ПАРУС\t\tЛовит ветер\r\nКОРАБЛИК\t\tМалое судно"));
+}
+
+TEST(SectionTable, FindWordComparesCp1251CodesUnsigned) {
+    // "G", "O" and "S" sort before every Cyrillic letter.
+    Section s(Cp("3\r\na3\tb0\tc0\td0\te0\tf0\tg0\th0\r\n\r\nGO\t\tВперёд\r\nАД\t\tПекло\r\nЯД\t\tОтрава"));
+    struct Case {
+        const char* word;
+        bool found;
+        int p;
+    } cases[] = {{"GO", true, 1}, {"АД", true, 2}, {"ЯД", true, 3}, {"OS", false, 1},
+                 {"GA", false, 0}, {"БА", false, 2}, {"ЯЯ", false, 3}};
+    for (const auto& c : cases) {
+        const FoundWord r = s.table.FindWord(Cp(c.word));
+        EXPECT_EQ(r.found, c.found) << c.word;
+        EXPECT_EQ(r.p, c.p) << c.word;
+    }
+    EXPECT_FALSE(s.table.FindWord(Cp("КОТ")).found);  // the empty group of 3
+    EXPECT_EQ(s.table.FindWord(Cp("КОТ")).p, 3);
+}
+
+TEST(SectionTable, ADuplicateIsFoundOnlyInItsOwnLengthGroup) {
+    Section s(FourRecords());
+    const FoundWord luna = s.table.FindWord(Cp("ЛУНА"));
+    EXPECT_TRUE(luna.found);
+    EXPECT_EQ(luna.p, 2);
+    EXPECT_TRUE(s.table.FindWord(Cp("КОРАБЛИК")).found);
+    EXPECT_FALSE(s.table.FindWord(Cp("ЛУН")).found);
+}
+
+TEST(SectionTable, DeletingTheOnlyRecordWritesTheBaseWithoutRecords) {
+    Section s(Cp("1\r\na0\tb0\tc0\td0\te0\tf0\tg0\th1\r\n\r\nАРХИТЕКТОР\t\tЗодчий"));
+    s.table.DeleteRecord(1);
+    EXPECT_EQ(s.table.RecordCount(), 0);
+    ExpectIndex(s.index, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(s.Saved(), kEmptyBase);
+}
+
+TEST(SectionTable, DeletionMovesTheFollowingRecordsUp) {
+    Section s(FourRecords());
+    s.table.DeleteRecord(2);
+    EXPECT_EQ(s.Words(), (std::vector<std::string>{Cp("ДА"), Cp("РЕКА"), Cp("КОРАБЛИК")}));
+    ExpectIndex(s.index, {0, 1, 1, 2, 2, 2, 2, 3}, {1, 0, 1, 0, 0, 0, 1, 0});
+    EXPECT_EQ(s.table.FindWord(Cp("КОРАБЛИК")).p, 3);
+}
+
+TEST(SectionTable, ChangedQuestionSurvivesSavingAndReopening) {
+    Section s(FourRecords());
+    s.table.ChangeQuestion(3, Cp("Течёт в русле"));
+    s.Saved();
+    TBaseIndex index{};
+    SectionTable reopened(index);
+    reopened.Load(s.file);
+    EXPECT_EQ(reopened.Record(3).question, Cp("Течёт в русле"));
+    EXPECT_EQ(reopened.Record(1).question, Cp("Согласие"));
+    EXPECT_EQ(index, s.index);
+}
+
+TEST(SectionTable, MissingOrRefusedFileLeavesNothingLoadedAndTheIndexAsItWas) {
+    Section s(FourRecords());
+    const TBaseIndex before = s.index;
+    const auto child = s.dir / "Base/Child.bs";
+    EXPECT_THROW(s.table.Load(child), UserError);
+    EXPECT_FALSE(s.table.Loaded());
+    EXPECT_EQ(s.table.RecordCount(), 0);
+    EXPECT_EQ(s.index, before);
+    // The header puts ДА into the group of three letters.
+    s.dir.Write("Base/Child.bs", Cp("2\r\na1\tb1\tc0\td0\te0\tf0\tg0\th0\r\n\r\nНО\t\tОднако\r\nДА\t\tСогласие"));
+    EXPECT_THROW(s.table.Load(child), UserError);
+    EXPECT_FALSE(s.table.Loaded());
+    EXPECT_EQ(s.index, before);
+}
+
+TEST(SectionTable, FailedWriteReportsAccessErrorAndKeepsTheRecords) {
+    Section s(FourRecords());
+    s.table.DeleteRecord(1);
+    try {
+        s.table.Write(s.dir / "no such folder" / "General.bs");
+        FAIL() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "Ошибка доступа к файлу!");
+    }
+    EXPECT_EQ(s.table.RecordCount(), 3);
+    EXPECT_EQ(ReadBytes(s.file), FourRecords());
+}
+
+}  // namespace
+}  // namespace verdan
