@@ -105,7 +105,7 @@ TEST(SectionTable, ADuplicateIsFoundOnlyInItsOwnLengthGroup) {
 }
 
 TEST(SectionTable, DeletingTheOnlyRecordWritesTheBaseWithoutRecords) {
-    Section s(Cp("1\r\na0\tb0\tc0\td0\te0\tf0\tg0\th1\r\n\r\nАРХИТЕКТОР\t\tЗодчий"));
+    Section s(Cp("1\r\na0\tb0\tc0\td0\te0\tf0\tg0\th1\r\n\r\nПРОФЕССОР\t\tУчёный"));
     s.table.DeleteRecord(1);
     EXPECT_EQ(s.table.RecordCount(), 0);
     ExpectIndex(s.index, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0});
