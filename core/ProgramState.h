@@ -22,7 +22,7 @@ struct ProgramState {
 
     // The loaded template and its slots.
     Grid grid;
-    SlotList slots;
+    SlotList slotList;
 
     // Word base and fill.
     TBaseIndex BaseIndex{};

@@ -1,0 +1,42 @@
+#pragma once
+// A whole program over a temporary copy of the data folder, for UI tests.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "tests/support/TempDir.h"
+#include "ui/Verdan/Program.h"
+#include "ui/Verdan/TForm1.h"
+#include "ui/platform/Script.h"
+#include "ui/platform/Text.h"
+
+namespace verdan::test {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(QCoreApplication::applicationDirPath().toStdString() + "/Def.txt", dir / "Def.txt");
+        for (const char* sub : {"Base", "Panel", "Templates"})
+            std::filesystem::copy(QCoreApplication::applicationDirPath().toStdString() + "/" + sub, dir / sub,
+                                  std::filesystem::copy_options::recursive);
+        program = std::make_unique<Program>(platform::FromPath(dir.path()), QStringList{});
+    }
+    void TearDown() override { program.reset(); }
+
+    // Runs the start-up steps as the first show does.
+    void Start() { form().FormShow(); }
+    TForm1& form() { return program->form1(); }
+    ProgramState& state() { return program->state(); }
+
+    // Loads a template through "Открыть" with the dialog answered.
+    void Open(const std::filesystem::path& file, platform::Script& script) {
+        script.File(platform::FromPath(file));
+        form().LoadTemplateClick();
+    }
+
+    TempDir dir;
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace verdan::test

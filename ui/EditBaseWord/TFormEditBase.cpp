@@ -1,0 +1,6 @@
+#include "ui/EditBaseWord/TFormEditBase.h"
+
+TFormEditBase::TFormEditBase(verdan::ProgramState& state, Windows& windows) : state_(state), windows_(windows) {
+    setObjectName("FormEditBase");
+    setWindowTitle(QStringLiteral("Редактор разделов"));
+}

@@ -1,0 +1,93 @@
+// Loading a template ("Открыть") and emptying the grid ("Очистить").
+#include <QFileInfo>
+
+#include "core/TemplateFile.h"
+#include "ui/Verdan/TForm1.h"
+#include "ui/platform/CommandGuard.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/Messages.h"
+#include "ui/platform/Pump.h"
+#include "ui/platform/Text.h"
+
+namespace {
+
+// The discard questions of a load, in order; false when one is answered No.
+bool ConfirmDiscard(const ModeTable& mode) {
+    if (mode.PicturesUnsaved() &&
+        !platform::AskWarning("Шаблон не был сохранен в битовые образы.\r  Подтверждаете загрузку нового шаблона?"))
+        return false;
+    if (mode.GameUnsaved() &&
+        !platform::AskWarning("    Текущая игра не была сохранена.\rПодтверждаете загрузку нового шаблона?"))
+        return false;
+    if (mode.ProjectUnsaved() &&
+        !platform::AskWarning(" Импортированный файл не был сохранен.\rПодтверждаете загрузку нового шаблона?"))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+// The file to open: the command line's, a dropped or imported one, else the
+// open dialog's; nullopt when the dialog is cancelled.
+namespace {
+std::optional<std::filesystem::path> ChooseTemplateFile(TForm1& form) {
+    if (!form.state.CommandLineFile.empty()) return form.state.CommandLineFile;
+    if (!form.state.TemplateToOpen.empty()) return form.state.TemplateToOpen;
+    platform::FileDialogOptions options;
+    options.title = "Открыть шаблон";
+    options.folder = form.TemplatesFolder();
+    options.filter = "Файлы шаблонов (*.shab)";
+    const auto chosen = platform::GetOpenFileName(&form, options);
+    if (!chosen) return std::nullopt;
+    return platform::ToPath(*chosen);
+}
+
+}  // namespace
+
+void TForm1::LoadTemplateClick() {
+    if (platform::IsBusy() || !ConfirmDiscard(mode)) return;
+    const auto file = ChooseTemplateFile(*this);
+    if (!file) return;
+
+    platform::BusyScope busy;
+    state.TemplateFile = *file;
+    state.GameFile.clear();
+    state.Filled = false;
+    display->CoverGrid();
+    display->ClearDisplay();
+    state.grid.Clear();
+    state.slotList.Reset();
+    try {
+        LoadQuestionFromDefTxt();
+        verdan::ReadTemplate(state.TemplateFile, state.grid);
+    } catch (...) {
+        // A failed load leaves an empty, usable grid and the mode unchanged.
+        state.slotList.SlotCount = 1;
+        display->RemoveCurtain();
+        throw;
+    }
+    display->BuildGridDisplay();
+    verdan::ExtractSlots(state.grid, state.slotList);
+    verdan::OrderSlots(state.slotList);
+    StatusPanels[1]->setText(QFileInfo(platform::FromPath(state.TemplateFile)).fileName());
+    state.SaveDir.clear();
+    mode.TemplateLoaded();
+    state.ProjectFile.clear();
+}
+
+void TForm1::NewClick() {
+    if (platform::IsBusy()) return;
+    if (TBSave->isEnabled() && !platform::AskWarning("Все поля будут очищены. Подтверждаете?")) return;
+    platform::BusyScope busy;
+    auto& g = state.grid;
+    for (int y = 1; y <= g.GridHeight; ++y)
+        for (int x = 1; x <= g.GridWidth; ++x) {
+            if (display->CellPanels[x][y]) display->CellPanels[x][y]->clear();
+            g.GridChars[x][y] = g.GridCodes[x][y] == 0 ? verdan::kNoCell : verdan::kEmptyCell;
+            platform::PumpEvents();
+        }
+    LoadQuestionFromDefTxt();
+    state.SaveDir.clear();
+    state.Filled = false;
+    mode.GridCleared(!state.ProjectFile.empty());
+}

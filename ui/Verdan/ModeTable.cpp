@@ -1,0 +1,63 @@
+#include "ui/Verdan/ModeTable.h"
+
+#include <QAction>
+#include <initializer_list>
+
+namespace {
+void Set(std::initializer_list<QAction*> actions, bool on) {
+    for (QAction* a : actions) a->setEnabled(on);
+}
+}  // namespace
+
+void ModeTable::Start() {
+    Set({a_.New, a_.Save, a_.SaveAs, a_.miExport, a_.miReWrite, a_.EditRecord, a_.Build, a_.miTestGame,
+         a_.miSaveResult},
+        false);
+}
+
+void ModeTable::TemplateLoaded() {
+    Set({a_.Build}, true);
+    Set({a_.Save, a_.SaveAs, a_.miTestGame, a_.miSaveResult, a_.miReWrite, a_.EditRecord}, false);
+}
+
+void ModeTable::FillStarted() { Set({a_.Build}, false); }
+
+void ModeTable::FillEnded(bool projectImported) {
+    Set({a_.Save, a_.SaveAs, a_.New, a_.EditRecord, a_.miExport}, true);
+    if (projectImported) Set({a_.miReWrite}, true);
+}
+
+void ModeTable::GridCleared(bool projectImported) {
+    Set({a_.Build}, true);
+    Set({a_.miExport, a_.New, a_.Save, a_.EditRecord, a_.miTestGame, a_.miSaveResult}, false);
+    Set({a_.miReWrite}, projectImported);
+}
+
+void ModeTable::PicturesSaved() { Set({a_.Save}, false); }
+
+void ModeTable::RecordChanged(bool projectImported) {
+    Set({a_.Save}, true);
+    if (projectImported) Set({a_.miReWrite}, true);
+}
+
+void ModeTable::ProjectRewritten() { Set({a_.miReWrite}, false); }
+
+void ModeTable::ProjectImported() {
+    Set({a_.New, a_.Save, a_.SaveAs, a_.EditRecord, a_.miExport}, true);
+    Set({a_.Build, a_.miReWrite, a_.miTestGame, a_.miSaveResult}, false);
+}
+
+void ModeTable::GameLoaded() {
+    Set({a_.miTestGame}, true);
+    Set({a_.New, a_.Save, a_.SaveAs, a_.Build, a_.miExport, a_.miReWrite, a_.miSaveResult}, false);
+}
+
+void ModeTable::GameTyped() { Set({a_.miSaveResult}, true); }
+
+void ModeTable::ResultSaved() { Set({a_.miSaveResult}, false); }
+
+void ModeTable::FileDropped() { Set({a_.miTestGame}, false); }
+
+bool ModeTable::PicturesUnsaved() const { return a_.Save->isEnabled(); }
+bool ModeTable::GameUnsaved() const { return a_.miSaveResult->isEnabled(); }
+bool ModeTable::ProjectUnsaved() const { return a_.miReWrite->isEnabled(); }

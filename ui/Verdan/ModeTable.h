@@ -1,0 +1,56 @@
+#pragma once
+// The one place that turns the main window's commands on and off: one
+// method per event that changes the mode. A command paired with a tool
+// button shares its QAction, so both always change together.
+class QAction;
+
+struct MainActions {
+    QAction* New = nullptr;
+    QAction* Open = nullptr;
+    QAction* Save = nullptr;
+    QAction* SaveAs = nullptr;
+    QAction* miExport = nullptr;
+    QAction* miImport = nullptr;
+    QAction* miReWrite = nullptr;
+    QAction* miExit = nullptr;
+    QAction* EditRecord = nullptr;
+    QAction* EditBase = nullptr;
+    QAction* LeftJustify = nullptr;
+    QAction* CenterJustify = nullptr;
+    QAction* RightJustify = nullptr;
+    QAction* Font = nullptr;
+    QAction* Build = nullptr;
+    QAction* TemplateBuilder = nullptr;
+    QAction* miLoadGame = nullptr;
+    QAction* miTestGame = nullptr;
+    QAction* miSaveResult = nullptr;
+    QAction* Help = nullptr;
+    QAction* AboutProgram = nullptr;
+};
+
+class ModeTable {
+public:
+    explicit ModeTable(const MainActions& actions) : a_(actions) {}
+
+    void Start();
+    void TemplateLoaded();
+    void FillStarted();
+    void FillEnded(bool projectImported);
+    void GridCleared(bool projectImported);
+    void PicturesSaved();
+    void RecordChanged(bool projectImported);
+    void ProjectRewritten();
+    void ProjectImported();
+    void GameLoaded();
+    void GameTyped();
+    void ResultSaved();
+    void FileDropped();
+
+    // The states that record unsaved work.
+    bool PicturesUnsaved() const;  // "Сохранить" enabled
+    bool GameUnsaved() const;      // "Сохранить результат" enabled
+    bool ProjectUnsaved() const;   // "Перезаписать" enabled
+
+private:
+    MainActions a_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Owns the program-wide state and the seven windows.
+#include <QStringList>
+#include <memory>
+
+#include "core/ProgramState.h"
+#include "ui/Verdan/Windows.h"
+
+class Program {
+public:
+    // `appDir` is the folder of the executable; `arguments` the command line
+    // without the program name.
+    Program(const QString& appDir, const QStringList& arguments);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Shows the main window; its start-up steps run once it is on screen.
+    void Start();
+
+    verdan::ProgramState& state() { return state_; }
+    Windows& windows() { return windows_; }
+    TForm1& form1() { return *windows_.Form1; }
+
+private:
+    verdan::ProgramState state_;
+    Windows windows_;
+};

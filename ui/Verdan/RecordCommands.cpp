@@ -1,0 +1,4 @@
+// Opening the record editor from the menu.
+#include "ui/Verdan/TForm1.h"
+
+void TForm1::EditRecordClick() {}

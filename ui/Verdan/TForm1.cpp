@@ -1,0 +1,375 @@
+#include "ui/Verdan/TForm1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTextBlock>
+#include <QUrl>
+#include <fstream>
+
+#include "core/Errors.h"
+#include "core/TextFile.h"
+#include "ui/AboutProgram/TAbout.h"
+#include "ui/Build/TBuilder.h"
+#include "ui/EditBaseWord/TFormEditBase.h"
+#include "ui/platform/CommandGuard.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/Fonts.h"
+#include "ui/platform/Icons.h"
+#include "ui/platform/Messages.h"
+#include "ui/platform/RussianLayout.h"
+#include "ui/platform/Text.h"
+
+namespace {
+const QColor kSkyBlue(166, 202, 240);
+const QColor kNavy(0, 0, 128);
+
+void Paint(QWidget* w, QPalette::ColorRole role, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(role, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+}  // namespace
+
+TForm1::TForm1(verdan::ProgramState& state, Windows& windows)
+    : state(state), windows(windows), mode(static_cast<const MainActions&>(*this)) {
+    setObjectName("Form1");
+    setWindowTitle(QStringLiteral("Вердан"));
+    setWindowIcon(QIcon(platform::SvgPixmap("verdan", {64, 64})));
+    setFont(platform::PixelFont(platform::kSansSerif, 11));
+    Paint(this, QPalette::Window, kSkyBlue);
+    resize(780, 485);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    CreateActions();
+    mode = ModeTable(static_cast<const MainActions&>(*this));
+    CreateMenus();
+    CreateToolBar();
+    CreateClientArea();
+    CreateStatusBar();
+    ConnectCommands();
+    mode.Start();
+
+    state.GameFile.clear();
+    state.DeferReveal = false;
+    state.ProjectFile.clear();
+    state.CommandLineFile.clear();
+}
+
+TForm1::~TForm1() = default;
+
+QAction* TForm1::NewAction(const char* name, const QString& caption, const QString& icon) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    if (!icon.isEmpty()) action->setIcon(platform::ToolIcon(icon));
+    return action;
+}
+
+void TForm1::CreateActions() {
+    New = NewAction("New", "Очистить", "clear");
+    New->setShortcut(QKeySequence("Ctrl+N"));
+    Open = NewAction("Open", "Открыть", "open");
+    Open->setShortcut(QKeySequence("Ctrl+O"));
+    Save = NewAction("Save", "Сохранить", "save");
+    Save->setShortcut(QKeySequence("Ctrl+S"));
+    SaveAs = NewAction("SaveAs", "Сохранить как ...");
+    SaveAs->setShortcut(QKeySequence("Ctrl+Shift+S"));
+    miExport = NewAction("miExport", "<-- Экспорт -->");
+    miImport = NewAction("miImport", "--> Импорт <--");
+    miReWrite = NewAction("miReWrite", "Перезаписать");
+    miExit = NewAction("miExit", "Выход");
+    miExit->setShortcut(QKeySequence("Alt+F4"));
+    QFont bold = miExit->font();
+    bold.setBold(true);
+    miExit->setFont(bold);
+    EditRecord = NewAction("EditRecord", "Редактор записей");
+    EditBase = NewAction("EditBase", "Редактор разделов");
+    LeftJustify = NewAction("LeftJustify", "По левому краю", "align_left");
+    CenterJustify = NewAction("CenterJustify", "По центру", "align_center");
+    RightJustify = NewAction("RightJustify", "По правому краю", "align_right");
+    Font = NewAction("Font", "Шрифт");
+    Build = NewAction("Build", "Заполнить шаблон", "fill");
+    TemplateBuilder = NewAction("TemplateBuilder", "Редактор шаблонов", "builder");
+    miLoadGame = NewAction("miLoadGame", "Загрузить");
+    miTestGame = NewAction("miTestGame", "Тестирование");
+    miSaveResult = NewAction("miSaveResult", "Сохранить результат");
+    Help = NewAction("Help", "Помощь", "help");
+    AboutProgram = NewAction("AboutProgram", "О программе", "about");
+
+    ThemeGroup = new QActionGroup(this);
+    ThemeGroup->setExclusive(true);
+    for (size_t i = 0; i < verdan::kSections.size(); ++i) {
+        const auto& section = verdan::kSections[i];
+        QAction* item = NewAction(section.name, QString::fromUtf8(section.caption));
+        item->setCheckable(true);
+        ThemeGroup->addAction(item);
+        ThemeItems[i] = item;
+    }
+}
+
+void TForm1::CreateMenus() {
+    QMenu* file = menuBar()->addMenu("Файл");
+    file->setObjectName("N1");
+    file->addActions({New, Open, Save, SaveAs});
+    file->addSeparator();
+    QMenu* project = file->addMenu("Проэкт");
+    project->setObjectName("miProject");
+    project->addActions({miExport, miImport});
+    project->addSeparator();
+    project->addAction(miReWrite);
+    file->addSeparator();
+    file->addAction(miExit);
+
+    QMenu* edit = menuBar()->addMenu("Правка");
+    edit->setObjectName("N5");
+    edit->addActions({EditRecord, EditBase});
+
+    QMenu* format = menuBar()->addMenu("Формат");
+    format->setObjectName("N6");
+    QMenu* alignment = format->addMenu("Выравнивание");
+    alignment->setObjectName("Alignment");
+    alignment->addActions({LeftJustify, CenterJustify, RightJustify});
+    format->addAction(Font);
+    QMenu* fillParam = format->addMenu("Параметры заполнения");
+    fillParam->setObjectName("FillParam");
+    QMenu* theme = fillParam->addMenu("Раздел");
+    theme->setObjectName("Theme");
+    for (QAction* item : ThemeItems) theme->addAction(item);
+
+    QMenu* builder = menuBar()->addMenu("Построитель");
+    builder->setObjectName("N");
+    builder->setIcon(platform::ToolIcon("fill"));
+    builder->addActions({Build, TemplateBuilder});
+
+    QMenu* game = menuBar()->addMenu("Игра");
+    game->setObjectName("N10");
+    game->addActions({miLoadGame, miTestGame, miSaveResult});
+
+    QMenu* help = menuBar()->addMenu("Справка");
+    help->setObjectName("Help_Main");
+    help->addActions({Help, AboutProgram});
+}
+
+QToolButton* TForm1::AddToolButton(QAction* action, const char* name, const QString& hint) {
+    auto* button = new QToolButton(ToolBar1);
+    button->setObjectName(name);
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setToolTip(hint);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar1->addWidget(button);
+    return button;
+}
+
+void TForm1::CreateToolBar() {
+    ToolBar1 = addToolBar("ToolBar1");
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize({16, 16});
+    ToolBar1->setFixedHeight(26);
+    TBNew = AddToolButton(New, "TBNew", "Очистить текущую форму шаблона");
+    TBOpen = AddToolButton(Open, "TBOpen", "Открыть шаблон");
+    TBSave = AddToolButton(Save, "TBSave", "Сохранить в виде битовых изображений");
+    ToolBar1->addSeparator();
+    TBBuilder = AddToolButton(TemplateBuilder, "TBBuilder", "Редактор шаблонов");
+    ToolBar1->addSeparator();
+    TBBuild = AddToolButton(Build, "TBBuild", "Заполнить поля текущего шаблона");
+}
+
+void TForm1::CreateClientArea() {
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName("Splitter1");
+    Splitter1->setHandleWidth(5);
+    Splitter1->setOpaqueResize(false);
+    Splitter1->setChildrenCollapsible(false);
+
+    ScrollBox = new QScrollArea(Splitter1);
+    ScrollBox->setObjectName("ScrollBox");
+    ScrollBox->setMinimumWidth(100);
+    ScrollBox->setFont(platform::PixelFont(platform::kTimes, 13, true));
+    Paint(ScrollBox, QPalette::Window, kSkyBlue);
+    Paint(ScrollBox->viewport(), QPalette::Window, kSkyBlue);
+    display = std::make_unique<GridDisplay>(state, ScrollBox);
+    Paint(display->canvas(), QPalette::Window, kSkyBlue);
+
+    Question = new QPlainTextEdit(Splitter1);
+    Question->setObjectName("Question");
+    Question->setMinimumWidth(100);
+    Question->setReadOnly(true);
+    Question->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Question->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Question->setFont(platform::PixelFont(platform::kTimes, 16, true, true));
+    QPalette memo = Question->palette();
+    memo.setColor(QPalette::Text, kNavy);
+    Question->setPalette(memo);
+
+    Splitter1->addWidget(ScrollBox);
+    Splitter1->addWidget(Question);
+    Splitter1->setSizes({600, 175});
+    Splitter1->setStretchFactor(1, 1);
+    setCentralWidget(Splitter1);
+
+    TimerForPrBar = new QTimer(this);
+    TimerForPrBar->setObjectName("TimerForPrBar");
+    TimerForPrBar->setInterval(100);
+    tmTestGame = new QTimer(this);
+    tmTestGame->setObjectName("tmTestGame");
+    tmTestGame->setInterval(5000);
+}
+
+void TForm1::CreateStatusBar() {
+    StatusBar1 = statusBar();
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setFixedHeight(19);
+    StatusBar1->setSizeGripEnabled(false);
+    const int widths[3] = {130, 120, 3};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(StatusBar1);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFixedWidth(widths[i]);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar1->addWidget(panel);
+        StatusPanels[i] = panel;
+    }
+    ProgressBar = new QProgressBar(StatusBar1);
+    ProgressBar->setObjectName("ProgressBar");
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+    StatusBar1->addWidget(ProgressBar, 1);
+
+    LayoutIndicator = new QLabel(StatusBar1);
+    LayoutIndicator->setObjectName("LayoutIndicator");
+    LayoutIndicator->setFixedWidth(34);
+    LayoutIndicator->setAlignment(Qt::AlignCenter);
+    LayoutIndicator->setToolTip("Русская раскладка клавиатуры программы (щелчок переключает)");
+    LayoutIndicator->installEventFilter(this);
+    StatusBar1->addPermanentWidget(LayoutIndicator);
+    auto showLayout = [this](bool on) { LayoutIndicator->setText(on ? "РУС" : "ЛАТ"); };
+    showLayout(platform::RussianLayout::Instance().IsOn());
+    connect(&platform::RussianLayout::Instance(), &platform::RussianLayout::Changed, this, showLayout);
+}
+
+void TForm1::ConnectCommands() {
+    using platform::OnTriggered;
+    OnTriggered(New, this, [this] { NewClick(); });
+    OnTriggered(Open, this, [this] { LoadTemplateClick(); });
+    OnTriggered(Save, this, [this] { SaveClick(); });
+    OnTriggered(SaveAs, this, [this] { SaveAsClick(); });
+    OnTriggered(miExport, this, [this] { miExportClick(); });
+    OnTriggered(miImport, this, [this] { miImportClick(); });
+    OnTriggered(miReWrite, this, [this] { miReWriteClick(); });
+    OnTriggered(miExit, this, [this] { miExitClick(); });
+    OnTriggered(EditRecord, this, [this] { EditRecordClick(); });
+    OnTriggered(EditBase, this, [this] { EditBaseClick(); });
+    OnTriggered(LeftJustify, this, [this] { Question->document()->setDefaultTextOption(QTextOption(Qt::AlignLeft)); });
+    OnTriggered(CenterJustify, this, [this] { Question->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter)); });
+    OnTriggered(RightJustify, this, [this] { Question->document()->setDefaultTextOption(QTextOption(Qt::AlignRight)); });
+    OnTriggered(Font, this, [this] { FontClick(); });
+    OnTriggered(Build, this, [this] { BuildClick(); });
+    OnTriggered(TemplateBuilder, this, [this] { TemplateBuilderClick(); });
+    OnTriggered(miLoadGame, this, [this] { miLoadGameClick(); });
+    OnTriggered(miTestGame, this, [this] { miTestGameClick(); });
+    OnTriggered(miSaveResult, this, [this] { miSaveResultClick(); });
+    OnTriggered(Help, this, [this] { HelpClick(); });
+    OnTriggered(AboutProgram, this, [this] { AboutProgramClick(); });
+    for (int i = 0; i < int(ThemeItems.size()); ++i) OnTriggered(ThemeItems[i], this, [this, i] { ItemThemeClick(i); });
+    connect(TimerForPrBar, &QTimer::timeout, this, [this] { platform::RunGuarded([this] { TimerForPrBarTimer(); }); });
+    connect(tmTestGame, &QTimer::timeout, this, [this] { platform::RunGuarded([this] { tmTestGameTimer(); }); });
+}
+
+QString TForm1::DefTxtPath() const { return platform::FromPath(state.DataFile("Def.txt")); }
+QString TForm1::TemplatesFolder() const { return platform::FromPath(state.DataFile("Templates")); }
+
+std::vector<std::string> TForm1::QuestionLines() const {
+    std::vector<std::string> lines;
+    const QTextDocument* doc = Question->document();
+    if (doc->isEmpty()) return lines;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines.push_back(platform::ToCp(b.text()));
+    return lines;
+}
+
+void TForm1::SetQuestionLines(const std::vector<std::string>& lines) {
+    QStringList text;
+    for (const auto& line : lines) text << platform::FromCp(line);
+    Question->setPlainText(text.join('\n'));
+}
+
+void TForm1::LoadQuestionFromDefTxt() {
+    Question->clear();
+    SetQuestionLines(verdan::SplitLines(verdan::ReadFileBytes(state.DataFile("Def.txt"))));
+}
+
+void TForm1::CheckDefaultSection() {
+    state.BaseFileName = state.DataFile("Base/General.bs");
+    if (std::ifstream(state.BaseFileName)) {
+        StatusPanels[0]->setText(QString::fromUtf8(verdan::kSections[0].caption));
+        return;
+    }
+    platform::ShowError("Не обнаружен файл " + platform::FromPath(state.BaseFileName) + " текущего раздела данных!");
+}
+
+void TForm1::FormShow() {
+    platform::RussianLayout::Activate();
+    state.grid.GridWidth = 1;
+    state.grid.GridHeight = 1;
+    ProgressBar->setValue(0);
+    ThemeItems[0]->setChecked(true);
+    platform::RunGuarded([this] { LoadQuestionFromDefTxt(); });
+    CheckDefaultSection();
+    state.CommandLineFile = platform::ToPath(CommandLineArguments.join(' '));
+    if (!state.CommandLineFile.empty()) {
+        platform::RunGuarded([this] { LoadTemplateClick(); });
+        state.CommandLineFile.clear();
+    }
+}
+
+bool TForm1::FormCloseQuery() {
+    if (mode.GameUnsaved() &&
+        !platform::AskWarning("Текущая игра не была сохранена!\rПодтверждаете закрытие формы?"))
+        return false;
+    if (mode.ProjectUnsaved() &&
+        !platform::AskWarning("Импортированный файл не был сохранен!\r      Подтверждаете закрытие формы?"))
+        return false;
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery()) {
+        event->accept();
+        QCoreApplication::exit(0);
+    } else {
+        event->ignore();
+    }
+}
+
+// A click on the layout indicator switches the program's Russian layout.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LayoutIndicator && event->type() == QEvent::MouseButtonPress) {
+        auto& layout = platform::RussianLayout::Instance();
+        layout.SetOn(!layout.IsOn());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::miExitClick() { QCoreApplication::exit(0); }
+
+void TForm1::HelpClick() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::FromPath(state.DataFile("Help.rtf"))));
+}
+
+void TForm1::FontClick() {
+    if (const auto font = platform::GetFont(this, Question->font())) Question->setFont(*font);
+}
+
+void TForm1::AboutProgramClick() { windows.About->exec(); }
+void TForm1::TemplateBuilderClick() { windows.Builder->exec(); }
+void TForm1::EditBaseClick() { windows.FormEditBase->exec(); }

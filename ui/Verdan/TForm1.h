@@ -1,0 +1,108 @@
+#pragma once
+// The main window: menu, tool bar, status bar, the grid in the scroll box
+// and the clue memo. Its commands are members, each file of ui/Verdan
+// holding one subject (loading, fill, pictures, projects, game, drops).
+#include <QActionGroup>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ProgramState.h"
+#include "ui/Verdan/GridDisplay.h"
+#include "ui/Verdan/ModeTable.h"
+#include "ui/Verdan/Windows.h"
+
+class TForm1 : public QMainWindow, public MainActions {
+    Q_OBJECT
+public:
+    TForm1(verdan::ProgramState& state, Windows& windows);
+    ~TForm1() override;
+
+    // Start-up steps once the window is shown.
+    void FormShow();
+    // The close questions; true when the window may close.
+    bool FormCloseQuery();
+
+    // Commands (one file per subject).
+    void LoadTemplateClick();
+    void NewClick();
+    void BuildClick();
+    void ItemThemeClick(int section);
+    void TimerForPrBarTimer();
+    void SaveClick();
+    void SaveAsClick();
+    void miExportClick();
+    void miImportClick();
+    void miReWriteClick();
+    void miLoadGameClick();
+    void miTestGameClick();
+    void tmTestGameTimer();
+    void miSaveResultClick();
+    void miExitClick();
+    void HelpClick();
+    void FontClick();
+    void AboutProgramClick();
+    void TemplateBuilderClick();
+    void EditBaseClick();
+    void EditRecordClick();
+
+    // The memo's lines as cp1251 text.
+    std::vector<std::string> QuestionLines() const;
+    void SetQuestionLines(const std::vector<std::string>& lines);
+    // Replaces the memo's text with the lines of AppDir + "Def.txt";
+    // throws UserError when the file cannot be read.
+    void LoadQuestionFromDefTxt();
+
+    QString DefTxtPath() const;
+    QString TemplatesFolder() const;
+
+    verdan::ProgramState& state;
+    Windows& windows;
+    QStringList CommandLineArguments;  // the program's arguments, without its name
+    ModeTable mode;
+
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* TBNew = nullptr;
+    QToolButton* TBOpen = nullptr;
+    QToolButton* TBSave = nullptr;
+    QToolButton* TBBuilder = nullptr;
+    QToolButton* TBBuild = nullptr;
+    QActionGroup* ThemeGroup = nullptr;
+    std::array<QAction*, 7> ThemeItems{};  // General … Child, in the order of kSections
+    QStatusBar* StatusBar1 = nullptr;
+    std::array<QLabel*, 3> StatusPanels{};
+    QLabel* LayoutIndicator = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QScrollArea* ScrollBox = nullptr;
+    QPlainTextEdit* Question = nullptr;
+    QTimer* TimerForPrBar = nullptr;
+    QTimer* tmTestGame = nullptr;
+    std::unique_ptr<GridDisplay> display;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateClientArea();
+    void ConnectCommands();
+    QAction* NewAction(const char* name, const QString& caption, const QString& icon = {});
+    QToolButton* AddToolButton(QAction* action, const char* name, const QString& hint);
+    void CheckDefaultSection();
+};

@@ -1,0 +1,42 @@
+#include "ui/platform/Dialogs.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+
+#include "ui/platform/Script.h"
+
+namespace platform {
+namespace {
+
+std::optional<QString> Run(QWidget* parent, const FileDialogOptions& o, QFileDialog::AcceptMode mode) {
+    if (Script* script = Script::Active()) return script->TakeFile(o.title.isEmpty() ? o.filter : o.title);
+    QFileDialog dialog(parent, o.title, o.folder, o.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen && o.fileMustExist ? QFileDialog::ExistingFile
+                                                                          : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!o.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(o.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+std::optional<QString> GetOpenFileName(QWidget* parent, const FileDialogOptions& options) {
+    return Run(parent, options, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> GetSaveFileName(QWidget* parent, const FileDialogOptions& options) {
+    return Run(parent, options, QFileDialog::AcceptSave);
+}
+
+std::optional<QFont> GetFont(QWidget* parent, const QFont& initial) {
+    if (Script* script = Script::Active()) return script->TakeFont();
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent, QStringLiteral("Шрифт"),
+                                            QFontDialog::DontUseNativeDialog);
+    if (!ok) return std::nullopt;
+    return font;
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Open, save and font dialogs; nullopt when the user cancels. Tests script
+// them through platform::Script.
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+struct FileDialogOptions {
+    QString title;
+    QString folder;            // initial folder
+    QString filter;            // "Файлы шаблонов (*.shab)" style, ";;"-separated
+    QString defaultSuffix;     // without the dot; empty for none
+    bool fileMustExist = true; // open dialogs: the chosen file must exist
+};
+
+std::optional<QString> GetOpenFileName(QWidget* parent, const FileDialogOptions& options);
+std::optional<QString> GetSaveFileName(QWidget* parent, const FileDialogOptions& options);
+std::optional<QFont> GetFont(QWidget* parent, const QFont& initial);
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "ui/platform/RussianLayout.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace platform {
+namespace {
+
+// The same keys of a US and a Russian keyboard, unshifted and shifted.
+const QString kLatin = QStringLiteral("`qwertyuiop[]asdfghjkl;'zxcvbnm,./~QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>?@#$^&");
+const QString kRussian = QStringLiteral("ёйцукенгшщзхъфывапролджэячсмитьбю.ЁЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ,\"№;:?");
+
+bool IsOwnTextInput(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    if (qobject_cast<QFileDialog*>(widget->window())) return false;
+    return qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+           qobject_cast<QTextEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+           widget->property("russianLayout").toBool();
+}
+
+}  // namespace
+
+RussianLayout& RussianLayout::Instance() {
+    static RussianLayout* layout = new RussianLayout;
+    return *layout;
+}
+
+void RussianLayout::Activate() {
+    static bool installed = false;
+    if (!installed) qApp->installEventFilter(&Instance());
+    installed = true;
+    Instance().SetOn(true);
+}
+
+void RussianLayout::SetOn(bool on) {
+    if (on_ == on) return;
+    on_ = on;
+    emit Changed(on_);
+}
+
+QChar RussianLayout::Translate(QChar latin) {
+    const auto i = kLatin.indexOf(latin);
+    return i < 0 ? latin : kRussian[i];
+}
+
+bool RussianLayout::eventFilter(QObject* watched, QEvent* event) {
+    if (!on_ || event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key->text().size() != 1 || !IsOwnTextInput(watched)) return false;
+    const QChar translated = Translate(key->text()[0]);
+    if (translated == key->text()[0]) return false;
+    QKeyEvent russian(QEvent::KeyPress, key->key(), key->modifiers(), QString(translated), key->isAutoRepeat(),
+                      key->count());
+    QCoreApplication::sendEvent(watched, &russian);
+    return true;
+}
+
+}  // namespace platform

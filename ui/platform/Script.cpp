@@ -1,0 +1,69 @@
+#include "ui/platform/Script.h"
+
+namespace platform {
+namespace {
+Script* g_active = nullptr;
+
+void Unexpected(const QString& what) {
+    if (Script::OnUnexpected) Script::OnUnexpected(what);
+}
+}  // namespace
+
+Script::Script() : previous_(g_active) { g_active = this; }
+Script::~Script() { g_active = previous_; }
+Script* Script::Active() { return g_active; }
+
+Script& Script::Answer(bool yes) {
+    answers_.push_back(yes);
+    return *this;
+}
+Script& Script::File(const QString& path) {
+    files_.push_back(path);
+    return *this;
+}
+Script& Script::Cancel() {
+    files_.push_back(std::nullopt);
+    return *this;
+}
+Script& Script::Font(const QFont& font) {
+    fonts_.push_back(font);
+    return *this;
+}
+
+QStringList Script::Texts() const {
+    QStringList texts;
+    for (const auto& m : messages_) texts << m.text;
+    return texts;
+}
+
+bool Script::TakeAnswer(const QString& question) {
+    if (answers_.empty()) {
+        Unexpected("unexpected question: " + question);
+        return false;
+    }
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    return yes;
+}
+
+std::optional<QString> Script::TakeFile(const QString& what) {
+    if (files_.empty()) {
+        Unexpected("unexpected dialog: " + what);
+        return std::nullopt;
+    }
+    auto file = files_.front();
+    files_.pop_front();
+    return file;
+}
+
+std::optional<QFont> Script::TakeFont() {
+    if (fonts_.empty()) {
+        Unexpected("unexpected font dialog");
+        return std::nullopt;
+    }
+    auto font = fonts_.front();
+    fonts_.pop_front();
+    return font;
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// Scripting of message boxes and dialogs for tests. While a Script exists,
+// nothing is shown: every box is recorded, questions take the queued
+// answers in order and dialogs the queued file names or fonts. A question or
+// dialog without a queued answer is reported through OnUnexpected.
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+enum class MessageKind { Error, Warning, Information, Confirmation };
+
+struct ShownMessage {
+    MessageKind kind;
+    QString text;
+};
+
+class Script {
+public:
+    Script();
+    ~Script();
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
+    static Script* Active();
+    // Called for a question or dialog that nothing was queued for.
+    static inline std::function<void(const QString&)> OnUnexpected;
+
+    Script& Answer(bool yes);                 // the next question
+    Script& File(const QString& path);        // the next open or save dialog
+    Script& Cancel();                         // the next dialog is cancelled
+    Script& Font(const QFont& font);          // the next font dialog
+
+    const std::vector<ShownMessage>& Messages() const { return messages_; }
+    QStringList Texts() const;
+    bool AllConsumed() const { return answers_.empty() && files_.empty() && fonts_.empty(); }
+
+    // Used by the message and dialog wrappers.
+    void Record(MessageKind kind, const QString& text) { messages_.push_back({kind, text}); }
+    bool TakeAnswer(const QString& question);
+    std::optional<QString> TakeFile(const QString& what);
+    std::optional<QFont> TakeFont();
+
+private:
+    Script* previous_;
+    std::vector<ShownMessage> messages_;
+    std::deque<bool> answers_;
+    std::deque<std::optional<QString>> files_;
+    std::deque<std::optional<QFont>> fonts_;
+};
+
+}  // namespace platform
