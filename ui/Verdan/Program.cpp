@@ -12,7 +12,11 @@
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Text.h"
 
+// The resources live in a static library, so they are registered by hand.
+static void InitResources() { Q_INIT_RESOURCE(verdan); }
+
 Program::Program(const QString& appDir, const QStringList& arguments) {
+    InitResources();
     platform::RegisterFontSubstitutes();
     state_.AppDir = platform::ToPath(appDir.endsWith('/') ? appDir : appDir + '/');
     windows_.Form1 = new TForm1(state_, windows_);

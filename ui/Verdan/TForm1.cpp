@@ -142,7 +142,6 @@ void TForm1::CreateMenus() {
 
     QMenu* builder = menuBar()->addMenu("Построитель");
     builder->setObjectName("N");
-    builder->setIcon(platform::ToolIcon("fill"));
     builder->addActions({Build, TemplateBuilder});
 
     QMenu* game = menuBar()->addMenu("Игра");
