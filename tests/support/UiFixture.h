@@ -2,6 +2,7 @@
 // A whole program over a temporary copy of the data folder, for UI tests.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <memory>
 
@@ -32,7 +33,7 @@ protected:
     // Loads a template through "Открыть" with the dialog answered.
     void Open(const std::filesystem::path& file, platform::Script& script) {
         script.File(platform::FromPath(file));
-        form().LoadTemplateClick();
+        form().Open->trigger();
     }
 
     TempDir dir;
