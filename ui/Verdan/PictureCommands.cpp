@@ -1,5 +1,55 @@
 // Saving the crossword as pictures and a clue list.
-#include "ui/Verdan/TForm1.h"
+#include <QThread>
+#include <system_error>
 
-void TForm1::SaveClick() {}
-void TForm1::SaveAsClick() {}
+#include "core/AtomicFile.h"
+#include "render/Pictures.h"
+#include "ui/Verdan/TForm1.h"
+#include "ui/platform/CommandGuard.h"
+#include "ui/platform/Dialogs.h"
+#include "ui/platform/Pump.h"
+#include "ui/platform/Text.h"
+
+namespace {
+constexpr int kPauseAfterSaveMs = 300;
+}
+
+// SaveDialog: the name the user enters is the folder of the pictures. The
+// folder is created (one level; an existing one is simply used) and becomes
+// SaveDir; false when the dialog is cancelled.
+bool TForm1::ChooseSaveDir() {
+    platform::FileDialogOptions options;
+    options.title = QStringLiteral("Папка для рисунков кроссворда");
+    options.folder = TemplatesFolder();
+    options.filter = QStringLiteral("DirectoryName (*)");
+    const auto chosen = platform::GetSaveFileName(this, options);
+    if (!chosen) return false;
+    const std::filesystem::path folder = platform::ToPath(*chosen);
+    std::error_code ignored;
+    std::filesystem::create_directory(folder, ignored);
+    state.SaveDir = folder / "";
+    return true;
+}
+
+// The three files, all or none: a missing cell picture or a folder that
+// cannot be written ends the command with its message and SaveDir kept.
+void TForm1::SavePictures() {
+    const QImage cellPicture = verdan::LoadCellPicture(state.DataFile(verdan::kBigCellPicture));
+    verdan::AtomicFileSet files;
+    verdan::AddCrosswordFiles(files, state.SaveDir, state.grid, cellPicture, QuestionLines());
+    files.Commit();
+    mode.PicturesSaved();
+}
+
+void TForm1::SaveClick() {
+    if (platform::IsBusy()) return;
+    if (state.SaveDir.empty()) ChooseSaveDir();
+    if (!state.SaveDir.empty()) SavePictures();
+    platform::PumpEventsNow();
+    QThread::msleep(kPauseAfterSaveMs);
+}
+
+void TForm1::SaveAsClick() {
+    if (platform::IsBusy() || !ChooseSaveDir()) return;
+    SavePictures();
+}

@@ -42,6 +42,7 @@ public:
     void TimerForPrBarTimer();
     void SaveClick();
     void SaveAsClick();
+    void SavePictures();
     void miExportClick();
     void miImportClick();
     void miReWriteClick();
@@ -105,4 +106,5 @@ private:
     QAction* NewAction(const char* name, const QString& caption, const QString& icon = {});
     QToolButton* AddToolButton(QAction* action, const char* name, const QString& hint);
     void CheckDefaultSection();
+    bool ChooseSaveDir();
 };
