@@ -59,8 +59,9 @@ private:
 
 }  // namespace
 
-void ReadTemplate(const std::filesystem::path& file, Grid& grid) {
-    const std::string text = ReadFileBytes(file);
+void ReadTemplate(const std::filesystem::path& file, Grid& grid) { ParseTemplate(ReadFileBytes(file), file, grid); }
+
+void ParseTemplate(std::string_view text, const std::filesystem::path& file, Grid& grid) {
     IntegerStream in(text);
 
     const auto width = in.Next();

@@ -1,6 +1,7 @@
 #pragma once
 // The template file (*.shab) as the main window reads it.
 #include <filesystem>
+#include <string_view>
 
 #include "core/Grid.h"
 
@@ -12,5 +13,8 @@ namespace verdan {
 // a code outside the table) is refused with a UserError naming the file;
 // the grid is then left cleared and nothing beyond its arrays is touched.
 void ReadTemplate(const std::filesystem::path& file, Grid& grid);
+
+// The same on the file's bytes; `file` only names it in messages.
+void ParseTemplate(std::string_view text, const std::filesystem::path& file, Grid& grid);
 
 }  // namespace verdan
