@@ -1,0 +1,33 @@
+#pragma once
+// The rules that turn dictionary words into crossword answers and clues.
+// All text is cp1251 bytes.
+#include <string>
+#include <string_view>
+
+namespace verdan::import {
+
+// The word in lower case with "ё" folded to "е"; other bytes unchanged.
+std::string FoldLower(std::string_view word);
+
+// The crossword answer of a word: its letters in upper case, "Ё" folded to
+// "Е"; empty when the word is not made of 2 to 9 Cyrillic letters only.
+std::string AnswerOf(std::string_view word);
+
+// The word without its inflectional ending, folded to lower case.
+std::string StemOf(std::string_view word);
+
+// True when the two words look like forms or derivatives of one stem, so
+// that one would give the other away as a clue.
+bool SharesStem(std::string_view a, std::string_view b);
+
+// True when some word of `phrase` shares the stem of `answer`.
+bool PhraseSharesStem(std::string_view answer, std::string_view phrase);
+
+// True for a question the section format can hold and the question filter
+// lets through: not empty, no tab, line end, "?" or "*".
+bool IsCleanClue(std::string_view clue);
+
+// The text with its first letter in upper case.
+std::string CapitalizeFirst(std::string_view text);
+
+}  // namespace verdan::import
