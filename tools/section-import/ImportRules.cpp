@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Cp1251.h"
+#include "core/KeyFilters.h"
 #include "core/WordBase.h"
 
 namespace verdan::import {
@@ -43,6 +44,7 @@ constexpr size_t kMinStem = 2;
 constexpr size_t kShortStem = 3;      // stems this short match only near-equal words
 constexpr size_t kShortStemSlack = 2; // letters a short stem may be followed by
 constexpr size_t kLongCommon = 4;     // a shared beginning this long is a stem
+constexpr size_t kLongSlack = 2;      // letters of the shorter stem past the shared beginning
 
 size_t CommonPrefix(std::string_view a, std::string_view b) {
     const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
@@ -86,7 +88,7 @@ bool SharesStem(std::string_view a, std::string_view b) {
     if (shorter.size() > longer.size()) std::swap(shorter, longer);
     if (shorter.size() <= kShortStem)
         return longer.starts_with(shorter) && longer.size() - shorter.size() <= kShortStemSlack;
-    return CommonPrefix(shorter, longer) >= std::max(kLongCommon, shorter.size() - 1) ||
+    return CommonPrefix(shorter, longer) >= std::max(kLongCommon, shorter.size() - kLongSlack) ||
            longer.find(shorter) != std::string::npos;
 }
 
@@ -103,9 +105,14 @@ bool PhraseSharesStem(std::string_view answer, std::string_view phrase) {
 }
 
 bool IsCleanClue(std::string_view clue) {
-    return !clue.empty() && std::none_of(clue.begin(), clue.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == '?' || c == '*';
-    });
+    const bool hasControl = std::any_of(clue.begin(), clue.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
+    return !clue.empty() && !hasControl && FilterQuestionText(clue) == clue;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string CapitalizeFirst(std::string_view text) {

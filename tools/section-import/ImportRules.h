@@ -24,8 +24,11 @@ bool SharesStem(std::string_view a, std::string_view b);
 bool PhraseSharesStem(std::string_view answer, std::string_view phrase);
 
 // True for a question the section format can hold and the question filter
-// lets through: not empty, no tab, line end, "?" or "*".
+// lets through whole: not empty, no control character, "?" or "*".
 bool IsCleanClue(std::string_view clue);
+
+// The text without leading and trailing blanks.
+std::string_view TrimBlanks(std::string_view text);
 
 // The text with its first letter in upper case.
 std::string CapitalizeFirst(std::string_view text);

@@ -1,0 +1,117 @@
+#include "tools/section-import/SectionImport.h"
+
+#include <filesystem>
+#include <optional>
+#include <unordered_set>
+
+#include "core/Errors.h"
+#include "core/TextFile.h"
+#include "core/WordBase.h"
+#include "tools/section-import/ImportRules.h"
+#include "tools/section-import/ListImport.h"
+#include "tools/section-import/SpellDictionary.h"
+#include "tools/section-import/ThesaurusImport.h"
+
+namespace verdan::import {
+namespace {
+
+constexpr const char* kDefaultDictionary = "/usr/share/hunspell/ru_RU.dic";
+
+constexpr const char* kUsage =
+    "Использование: section-import [параметры] РАЗДЕЛ.bs\n"
+    "Строит файл раздела из списков «слово<TAB>вопрос» и из тезауруса MyThes.\n"
+    "  --list ФАЙЛ       список в UTF-8 (можно несколько; первый важнее)\n"
+    "  --thesaurus ФАЙЛ  тезаурус MyThes (.dat): его слова идут после списков\n"
+    "  --known ФАЙЛ      тезаурус только для проверки слов списков\n"
+    "  --dic ФАЙЛ        словарь hunspell (.dic), по умолчанию /usr/share/hunspell/ru_RU.dic\n"
+    "  --all-words       брать из тезауруса не только существительные\n"
+    "  --strict          не записывать раздел, если отброшена хоть одна строка списка\n";
+
+struct Options {
+    std::vector<std::filesystem::path> lists;
+    std::optional<std::filesystem::path> thesaurus;
+    std::optional<std::filesystem::path> known;
+    std::filesystem::path dictionary = kDefaultDictionary;
+    bool allWords = false;
+    bool strict = false;
+    std::filesystem::path output;
+};
+
+// The options, or nothing after a usage error.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
+    Options options;
+    std::vector<std::string> positional;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue = arg == "--list" || arg == "--thesaurus" || arg == "--known" || arg == "--dic";
+        if (takesValue && i + 1 == args.size()) return std::nullopt;
+        if (arg == "--list") options.lists.emplace_back(args[++i]);
+        else if (arg == "--thesaurus") options.thesaurus = args[++i];
+        else if (arg == "--known") options.known = args[++i];
+        else if (arg == "--dic") options.dictionary = args[++i];
+        else if (arg == "--all-words") options.allWords = true;
+        else if (arg == "--strict") options.strict = true;
+        else if (arg.starts_with("--")) return std::nullopt;
+        else positional.push_back(arg);
+    }
+    if (positional.size() != 1 || (options.lists.empty() && !options.thesaurus)) return std::nullopt;
+    options.output = positional.front();
+    return options;
+}
+
+// The single words of a thesaurus, folded, for the word check of the lists.
+std::unordered_set<std::string> ThesaurusWords(const std::vector<ThesaurusEntry>& entries) {
+    std::unordered_set<std::string> words;
+    for (const auto& entry : entries) {
+        words.insert(FoldLower(entry.headword));
+        for (const auto& meaning : entry.meanings)
+            for (const auto& term : meaning.terms) words.insert(FoldLower(TrimBlanks(term)));
+    }
+    return words;
+}
+
+int Import(const Options& options, std::ostream& out, std::ostream& err) {
+    const SpellDictionary dictionary = SpellDictionary::Read(options.dictionary);
+    std::vector<ThesaurusEntry> thesaurus;
+    if (options.thesaurus) thesaurus = ReadThesaurus(*options.thesaurus);
+    std::unordered_set<std::string> thesaurusWords = ThesaurusWords(thesaurus);
+    if (options.known) thesaurusWords.merge(ThesaurusWords(ReadThesaurus(*options.known)));
+    const KnownWordTest isKnown = [&](std::string_view word) {
+        return dictionary.Knows(word) || thesaurusWords.contains(FoldLower(word));
+    };
+
+    SectionBuilder section;
+    ImportReport report;
+    int droppedLines = 0;
+    for (const auto& list : options.lists) droppedLines += ImportWordList(list, isKnown, section, report, err);
+    if (options.strict && droppedLines > 0) {
+        err << "Отброшено строк списков: " << droppedLines << "; раздел " << DisplayPath(options.output)
+            << " не записан.\n";
+        return 1;
+    }
+    ImportThesaurus(thesaurus, {&dictionary, !options.allWords}, section, report);
+
+    const SectionFile built = section.Build();
+    WriteSectionFile(options.output, built);
+    out << DisplayPath(options.output) << '\n';
+    PrintReport(out, built, report);
+    return 0;
+}
+
+}  // namespace
+
+int RunSectionImport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const auto options = ParseOptions(args);
+    if (!options) {
+        err << kUsage;
+        return 2;
+    }
+    try {
+        return Import(*options, out, err);
+    } catch (const UserError& e) {
+        err << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace verdan::import

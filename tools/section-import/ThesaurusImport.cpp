@@ -1,0 +1,123 @@
+#include "tools/section-import/ThesaurusImport.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+#include "tools/section-import/ImportRules.h"
+
+namespace verdan::import {
+namespace {
+
+constexpr size_t kMaxClueTerms = 3;
+constexpr size_t kMaxClueLength = 60;
+constexpr std::string_view kClueSeparator = ", ";
+
+bool IsPhrase(const std::string& term) { return term.find(' ') != std::string::npos; }
+
+// Two terms that would say the same twice in one question.
+bool SameTerm(const std::string& a, const std::string& b) {
+    return IsPhrase(a) || IsPhrase(b) ? FoldLower(a) == FoldLower(b) : SharesStem(a, b);
+}
+
+struct Candidate {
+    std::string answer;
+    std::string word;  // the thesaurus spelling first met
+    std::vector<std::string> synonyms;
+};
+
+// Every answer of the thesaurus in order of first appearance, with the terms
+// that may clue it: its own entry's terms first, then for each entry that
+// lists it the headword and the other terms of that meaning.
+class CandidateList {
+public:
+    explicit CandidateList(const std::vector<ThesaurusEntry>& entries) {
+        for (const auto& entry : entries)
+            if (auto* c = Find(entry.headword))
+                for (const auto& meaning : entry.meanings)
+                    if (IsSynonymMeaning(meaning)) Append(*c, meaning.terms, entry.headword);
+        for (const auto& entry : entries)
+            for (const auto& meaning : entry.meanings)
+                if (IsSynonymMeaning(meaning))
+                    for (const auto& term : meaning.terms)
+                        if (auto* c = Find(term)) {
+                            c->synonyms.emplace_back(TrimBlanks(entry.headword));
+                            Append(*c, meaning.terms, term);
+                        }
+    }
+
+    const std::vector<Candidate>& candidates() const { return candidates_; }
+    int rejectedCount() const { return static_cast<int>(rejected_.size()); }
+
+private:
+    Candidate* Find(const std::string& term) {
+        const std::string word(TrimBlanks(term));
+        const std::string answer = AnswerOf(word);
+        if (answer.empty()) {
+            rejected_.insert(FoldLower(word));
+            return nullptr;
+        }
+        const auto [it, fresh] = index_.emplace(answer, candidates_.size());
+        if (fresh) candidates_.push_back({answer, word, {}});
+        return &candidates_[it->second];
+    }
+
+    static void Append(Candidate& c, const std::vector<std::string>& terms, const std::string& except) {
+        for (const auto& term : terms)
+            if (term != except) c.synonyms.emplace_back(TrimBlanks(term));
+    }
+
+    std::vector<Candidate> candidates_;
+    std::unordered_map<std::string, size_t> index_;
+    std::set<std::string> rejected_;
+};
+
+}  // namespace
+
+std::string ChooseClue(const std::string& answer, const std::vector<std::string>& synonyms) {
+    std::vector<std::string> chosen;
+    size_t length = 0;
+    for (const auto& term : synonyms) {
+        if (!IsCleanClue(term) || PhraseSharesStem(answer, term)) continue;
+        if (std::any_of(chosen.begin(), chosen.end(), [&](const auto& c) { return SameTerm(c, term); })) continue;
+        const size_t added = term.size() + (chosen.empty() ? 0 : kClueSeparator.size());
+        if (length + added > kMaxClueLength) continue;
+        chosen.push_back(term);
+        length += added;
+        if (chosen.size() == kMaxClueTerms) break;
+    }
+    std::string clue;
+    for (const auto& term : chosen) clue += (clue.empty() ? "" : std::string(kClueSeparator)) + term;
+    return CapitalizeFirst(clue);
+}
+
+bool IsNounBySynonyms(const std::string& word, const std::vector<std::string>& synonyms, const SpellDictionary& dictionary) {
+    const WordKind kind = dictionary.KindOf(word);
+    if (kind != WordKind::Unknown) return kind == WordKind::Noun;
+    int nouns = 0;
+    int others = 0;
+    for (const auto& term : synonyms) {
+        if (IsPhrase(term)) continue;
+        const WordKind k = dictionary.KindOf(term);
+        nouns += k == WordKind::Noun;
+        others += k == WordKind::Other;
+    }
+    return nouns > others;
+}
+
+void ImportThesaurus(const std::vector<ThesaurusEntry>& entries, const ThesaurusImportOptions& options,
+                     SectionBuilder& section, ImportReport& report) {
+    const CandidateList list(entries);
+    report.Drop("тезаурус: не слово из 2–9 русских букв", list.rejectedCount());
+    for (const auto& c : list.candidates()) {
+        if (options.dictionary && options.nounsOnly && !IsNounBySynonyms(c.word, c.synonyms, *options.dictionary)) {
+            report.Drop("тезаурус: не существительное");
+            continue;
+        }
+        const std::string clue = ChooseClue(c.answer, c.synonyms);
+        if (clue.empty()) report.Drop("тезаурус: нет синонима без общего корня");
+        else if (!section.Add(c.answer, clue)) report.Drop("тезаурус: слово уже есть в разделе");
+    }
+}
+
+}  // namespace verdan::import

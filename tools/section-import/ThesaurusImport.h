@@ -1,0 +1,31 @@
+#pragma once
+// Records from a thesaurus: every single word of 2 to 9 Cyrillic letters,
+// as a headword or as a synonym, becomes an answer whose question is one to
+// three of its synonyms that do not share its stem.
+#include <string>
+#include <vector>
+
+#include "tools/section-import/SectionBuilder.h"
+#include "tools/section-import/SpellDictionary.h"
+#include "tools/section-import/Thesaurus.h"
+
+namespace verdan::import {
+
+struct ThesaurusImportOptions {
+    const SpellDictionary* dictionary = nullptr;  // tells nouns; without it every word counts
+    bool nounsOnly = true;
+};
+
+// The question of `answer` from its synonyms in order of preference: the
+// first one to three that are clean, share no stem with the answer or each
+// other and fit a short line; empty when none qualifies.
+std::string ChooseClue(const std::string& answer, const std::vector<std::string>& synonyms);
+
+// Whether `word` is a noun: as the dictionary declines it, or for a word it
+// does not decline, as most of its single-word synonyms are.
+bool IsNounBySynonyms(const std::string& word, const std::vector<std::string>& synonyms, const SpellDictionary& dictionary);
+
+void ImportThesaurus(const std::vector<ThesaurusEntry>& entries, const ThesaurusImportOptions& options,
+                     SectionBuilder& section, ImportReport& report);
+
+}  // namespace verdan::import

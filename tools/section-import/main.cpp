@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "tools/section-import/SectionImport.h"
+
+int main(int argc, char** argv) {
+    return verdan::import::RunSectionImport(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

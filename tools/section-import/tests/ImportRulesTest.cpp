@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/TempDir.h"
+#include "tools/section-import/ImportRules.h"
+
+namespace verdan::import {
+namespace {
+
+using test::Cp;
+
+TEST(ImportRules, AnswersAreTwoToNineCyrillicLettersInUpperCaseWithYoFolded) {
+    const struct {
+        const char* word;
+        const char* answer;
+    } cases[] = {
+        {"ёж", "ЕЖ"},          {"Ёлка", "ЕЛКА"},   {"кот", "КОТ"},         {"ДОМ", "ДОМ"},
+        {"абракадабра", ""},   {"я", ""},          {"девятьбук", "ДЕВЯТЬБУК"}, {"кое-что", ""},
+        {"сапоги всмятку", ""}, {"kot", ""},       {"ГОСТ2", ""},          {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AnswerOf(Cp(c.word)), Cp(c.answer)) << c.word;
+}
+
+TEST(ImportRules, StemsLoseTheirInflectionalEnding) {
+    EXPECT_EQ(StemOf(Cp("Кошка")), Cp("кошк"));
+    EXPECT_EQ(StemOf(Cp("красный")), Cp("красн"));
+    EXPECT_EQ(StemOf(Cp("бежать")), Cp("бежа"));
+    EXPECT_EQ(StemOf(Cp("кот")), Cp("кот"));
+    EXPECT_EQ(StemOf(Cp("ад")), Cp("ад"));  // too short to lose anything
+}
+
+TEST(ImportRules, WordsOfOneStemAreToldApartFromMereLookalikes) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool shared;
+    } cases[] = {
+        {"абстрактность", "абстрактно", true}, {"сказка", "подсказка", true}, {"кот", "котик", true},
+        {"ЁЖ", "ежи", true},                   {"лес", "лесной", true},       {"переход", "перевод", false}, {"перевод", "переводчик", true},
+        {"кот", "кошка", false},               {"ребенок", "ребятня", false},   {"нелепость", "нелепица", true},
+        {"ум", "разум", false},                {"дом", "дома", true},           {"вода", "водица", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SharesStem(Cp(c.a), Cp(c.b)), c.shared) << c.a << " / " << c.b;
+        EXPECT_EQ(SharesStem(Cp(c.b), Cp(c.a)), c.shared) << c.b << " / " << c.a;
+    }
+}
+
+TEST(ImportRules, APhraseGivesTheAnswerAwayThroughAnyOfItsWords) {
+    EXPECT_TRUE(PhraseSharesStem(Cp("НАЕМ"), Cp("брать в наем")));
+    EXPECT_FALSE(PhraseSharesStem(Cp("НАЕМ"), Cp("брать внаймы")));
+    EXPECT_FALSE(PhraseSharesStem(Cp("ВЗДОР"), Cp("сапоги всмятку")));
+}
+
+TEST(ImportRules, CleanCluesHoldNothingTheQuestionFilterSwallows) {
+    EXPECT_TRUE(IsCleanClue(Cp("Нелепица, абсурд")));
+    for (const char* bad : {"", "Что это?", "Звезда *", "С\tтабом", "Две\rстроки", "Две\nстроки", "\x01"})
+        EXPECT_FALSE(IsCleanClue(Cp(bad))) << bad;
+}
+
+TEST(ImportRules, CapitalizingTouchesTheFirstLetterOnly) {
+    EXPECT_EQ(CapitalizeFirst(Cp("ёлка, ель")), Cp("Ёлка, ель"));
+    EXPECT_EQ(CapitalizeFirst(Cp("США")), Cp("США"));
+    EXPECT_EQ(CapitalizeFirst(""), "");
+    EXPECT_EQ(TrimBlanks("  два слова "), "два слова");
+}
+
+}  // namespace
+}  // namespace verdan::import
