@@ -1,15 +1,34 @@
 #pragma once
+// The file list dialog: when several files are dropped onto the main
+// window, the templates among them are listed here and one can be chosen.
 #include <QDialog>
 
-#include "core/ProgramState.h"
-#include "ui/Verdan/Windows.h"
+class QFrame;
+class QListWidget;
+class QToolButton;
 
 class TFileList_FORM : public QDialog {
     Q_OBJECT
 public:
-    TFileList_FORM(verdan::ProgramState& state, Windows& windows);
+    explicit TFileList_FORM(QWidget* mainWindow);
+
+    // Index of the confirmed entry of lbFileList, counted from 0; -1 when
+    // the dialog was cancelled or closed.
+    int FileListChoice = -1;
+
+    QListWidget* lbFileList = nullptr;
+    QFrame* Panel2 = nullptr;
+    QToolButton* sbYes = nullptr;
+    QToolButton* sbCancel = nullptr;
+
+    void FormShow();
+    void lbFileListClick();
+    void sbYesClick();
+    void sbCancelClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
-    verdan::ProgramState& state_;
-    Windows& windows_;
+    QToolButton* NewButton(const char* name, const QString& caption, const QString& icon);
 };

@@ -26,7 +26,7 @@ Program::Program(const QString& appDir, const QStringList& arguments) {
     windows_.Builder = new TBuilder(state_, windows_);
     windows_.About = new TAbout(windows_.Form1);
     windows_.FormEditBase = new TFormEditBase(state_, windows_);
-    windows_.FileList_FORM = new TFileList_FORM(state_, windows_);
+    windows_.FileList_FORM = new TFileList_FORM(windows_.Form1);
 }
 
 Program::~Program() {
