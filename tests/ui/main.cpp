@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <filesystem>
 
 #include "ui/Verdan/GridDisplay.h"
 #include "ui/platform/Script.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every main window registers the template association: keep it in the
+    // build tree, out of the user's own data folder.
+    const auto dataHome = std::filesystem::canonical("/proc/self/exe").parent_path() / "test-data-home";
+    qputenv("XDG_DATA_HOME", dataHome.c_str());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     platform::Script::OnUnexpected = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };

@@ -16,6 +16,7 @@
 #include "ui/EditBaseWord/TFormEditBase.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/FileAssociation.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Icons.h"
 #include "ui/platform/Messages.h"
@@ -36,6 +37,7 @@ void Paint(QWidget* w, QPalette::ColorRole role, const QColor& color) {
 
 TForm1::TForm1(verdan::ProgramState& state, Windows& windows)
     : state(state), windows(windows), mode(static_cast<const MainActions&>(*this)) {
+    setAcceptDrops(true);
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Вердан"));
     setWindowIcon(QIcon(platform::SvgPixmap("verdan", {64, 64})));
@@ -58,6 +60,7 @@ TForm1::TForm1(verdan::ProgramState& state, Windows& windows)
     state.DeferReveal = false;
     state.ProjectFile.clear();
     state.CommandLineFile.clear();
+    platform::RegisterFileAssociation(platform::ToPath(QCoreApplication::applicationFilePath()));
 }
 
 TForm1::~TForm1() = default;
@@ -323,11 +326,7 @@ void TForm1::FormShow() {
     ThemeItems[0]->setChecked(true);
     platform::RunGuarded([this] { LoadQuestionFromDefTxt(); });
     CheckDefaultSection();
-    state.CommandLineFile = platform::ToPath(CommandLineArguments.join(' '));
-    if (!state.CommandLineFile.empty()) {
-        platform::RunGuarded([this] { LoadTemplateClick(); });
-        state.CommandLineFile.clear();
-    }
+    OpenCommandLineFile();
 }
 
 bool TForm1::FormCloseQuery() {

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ public:
 
     // Start-up steps once the window is shown.
     void FormShow();
+    // The last start-up step: the template named by the arguments is opened.
+    void OpenCommandLineFile();
+    // Files dropped onto the window, in drop order.
+    void HandleDroppedFiles(const std::vector<std::filesystem::path>& files);
     // The close questions; true when the window may close.
     bool FormCloseQuery();
 
@@ -94,6 +99,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -8,6 +8,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Errors.h"
+#include "core/TextFile.h"
 #include "ui/platform/Messages.h"
 #include "ui/platform/Text.h"
 
@@ -41,6 +42,14 @@ std::string EscapeStringValue(const std::string& text) {
         }
     }
     return out;
+}
+
+std::string CurrentBytes(const std::filesystem::path& file) {
+    try {
+        return verdan::ReadFileBytes(file);
+    } catch (const verdan::UserError&) {
+        return {};
+    }
 }
 
 bool WriteOne(const std::filesystem::path& file, const std::string& bytes) {
@@ -116,12 +125,18 @@ bool WriteFileAssociation(const std::filesystem::path& dataFolder, const std::fi
         {std::filesystem::path("icons/hicolor/scalable/apps") / (std::string(kIconName) + ".svg"), IconBytes()},
         {"applications/verdan.desktop", DesktopEntryText(executable)},
     };
+    bool changed = false;
     for (const auto& file : files) {
         if (file.bytes.empty()) continue;  // a build without the icon resource
-        if (!WriteOne(dataFolder / file.relative, file.bytes)) return false;
+        const auto target = dataFolder / file.relative;
+        changed = changed || CurrentBytes(target) != file.bytes;
+        if (!WriteOne(target, file.bytes)) return false;
     }
-    RefreshDatabase("update-mime-database", dataFolder / "mime");
-    RefreshDatabase("update-desktop-database", dataFolder / "applications");
+    // The databases only need the tools when something is new.
+    if (changed) {
+        RefreshDatabase("update-mime-database", dataFolder / "mime");
+        RefreshDatabase("update-desktop-database", dataFolder / "applications");
+    }
     return true;
 }
 
