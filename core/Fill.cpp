@@ -1,0 +1,175 @@
+#include "core/Fill.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "core/ClueList.h"
+
+namespace verdan {
+namespace {
+
+constexpr int kByteValues = 256;
+
+bool IsRestrictedLetter(unsigned char c) {
+    return c == 198 || c == 199 || c == 216 || c == 217 || c == 220 || c == 222 || c == 223;
+}
+
+// The i-th cell (from 0) of the slot that starts at (x, y).
+int CellX(int direction, int x, int i) { return direction == kHorizontal ? x + i : x; }
+int CellY(int direction, int y, int i) { return direction == kHorizontal ? y : y + i; }
+
+// The first record of [begin, end) (ascending record indexes) that fits, in
+// scan order: from s to the end, then from start(L) up to s.
+template <typename Fits>
+int FirstInScanOrder(const int* begin, const int* end, int groupStart, int s, Fits&& fits) {
+    const int* from = std::lower_bound(begin, end, s);
+    for (const int* it = from; it != end; ++it)
+        if (fits(*it)) return *it;
+    for (const int* it = std::lower_bound(begin, from, groupStart); it != from; ++it)
+        if (fits(*it)) return *it;
+    return -1;
+}
+
+}  // namespace
+
+int FillRandom::Random(int n) {
+    const std::uint64_t r = engine_() >> 32;
+    return n <= 0 ? 0 : static_cast<int>((r * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+std::uint64_t ClockSeed() {
+    const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(steady) << 21);
+}
+
+void PlaceWord(Grid& grid, int direction, int x, int y, std::string_view word, int L) {
+    for (int i = 0; i < L; ++i) grid.GridChars[CellX(direction, x, i)][CellY(direction, y, i)] = word[i];
+}
+
+bool CheckStartCellLetters(const Grid& grid, int direction, int x, int y, std::string_view word, int L) {
+    for (int i = 0; i < L; ++i)
+        if (grid.GridCodes[CellX(direction, x, i)][CellY(direction, y, i)] != 1 &&
+            IsRestrictedLetter(static_cast<unsigned char>(word[i])))
+            return false;
+    return true;
+}
+
+std::string SlotPattern(const Grid& grid, const TSlot& slot) {
+    std::string pattern(slot.Length, '*');
+    for (int i = 0; i < slot.Length; ++i) {
+        const char c = grid.GridChars[CellX(slot.Direction, slot.Col, i)][CellY(slot.Direction, slot.Row, i)];
+        if (c != kNoCell && c != kEmptyCell) pattern[i] = c;
+    }
+    return pattern;
+}
+
+bool WordFits(const Grid& grid, const TSlot& slot, std::string_view pattern, std::string_view word) {
+    if (word.size() != slot.Length) return false;
+    for (int i = 0; i < slot.Length; ++i)
+        if (pattern[i] != '*' && pattern[i] != word[i]) return false;
+    return CheckStartCellLetters(grid, slot.Direction, slot.Col, slot.Row, word, slot.Length);
+}
+
+int DrawStartRecord(const TBaseIndex& index, int L, FillRandom& random) {
+    const auto& group = BaseIndexAt(index, L);
+    if (L < kMaxWord) return group.start + random.Random(BaseIndexAt(index, L + 1).start - group.start - 1);
+    return group.start + random.Random(group.count);
+}
+
+int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index,
+                     const std::vector<std::string>& BaseWords, int s) {
+    const std::string pattern = SlotPattern(grid, slot);
+    const int n = static_cast<int>(BaseWords.size());
+    const int groupStart = BaseIndexAt(index, slot.Length).start;
+    for (int j = s; j < n; ++j)
+        if (WordFits(grid, slot, pattern, RecordWord(BaseWords[j]))) return j;
+    for (int j = groupStart; j < s; ++j)
+        if (WordFits(grid, slot, pattern, RecordWord(BaseWords[j]))) return j;
+    return -1;
+}
+
+CandidateIndex::CandidateIndex(const std::vector<std::string>& BaseWords) : groups_(kMaxWord - kMinWord + 1) {
+    // The words of each group back to back, so that the lists are built
+    // from one compact block instead of the scattered record lines.
+    std::vector<std::string> letters(groups_.size());
+    for (int j = 0; j < static_cast<int>(BaseWords.size()); ++j) {
+        const std::string_view word = RecordWord(BaseWords[j]);
+        if (word.size() < kMinWord || word.size() > kMaxWord) continue;
+        groups_[word.size() - kMinWord].all.push_back(j);
+        letters[word.size() - kMinWord].append(word);
+    }
+    for (int L = kMinWord; L <= kMaxWord; ++L) {
+        LengthGroup& g = groups_[L - kMinWord];
+        const std::string& block = letters[L - kMinWord];
+        const auto key = [&](size_t r, int i) { return i * kByteValues + static_cast<unsigned char>(block[r * L + i]); };
+        g.offsets.assign(L * kByteValues + 1, 0);
+        // Position by position: only 256 lists are written at a time.
+        for (int i = 0; i < L; ++i)
+            for (size_t r = 0; r < g.all.size(); ++r) ++g.offsets[key(r, i) + 1];
+        for (size_t k = 1; k < g.offsets.size(); ++k) g.offsets[k] += g.offsets[k - 1];
+        g.byLetter.resize(g.offsets.back());
+        std::vector<int> next(g.offsets.begin(), g.offsets.end() - 1);
+        for (int i = 0; i < L; ++i)
+            for (size_t r = 0; r < g.all.size(); ++r) g.byLetter[next[key(r, i)]++] = g.all[r];
+    }
+}
+
+int CandidateIndex::Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index,
+                         const std::vector<std::string>& BaseWords, int s) const {
+    const std::string pattern = SlotPattern(grid, slot);
+    const LengthGroup& g = groups_[slot.Length - kMinWord];
+    // The shortest list that every fitting record is on.
+    const int* first = g.all.data();
+    const int* last = first + g.all.size();
+    for (int i = 0; i < slot.Length; ++i) {
+        if (pattern[i] == '*') continue;
+        const int k = i * kByteValues + static_cast<unsigned char>(pattern[i]);
+        if (g.offsets[k + 1] - g.offsets[k] < last - first) {
+            first = g.byLetter.data() + g.offsets[k];
+            last = g.byLetter.data() + g.offsets[k + 1];
+        }
+    }
+    return FirstInScanOrder(first, last, BaseIndexAt(index, slot.Length).start, s, [&](int j) {
+        return WordFits(grid, slot, pattern, RecordWord(BaseWords[j]));
+    });
+}
+
+std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
+                                      const FillOptions& options) {
+    state.BaseIndex = section.BaseIndex;
+    state.BaseWords = std::move(section.records);
+    state.FilledCount = 0;
+    state.HorizClueCount = 0;
+    std::vector<std::string> clueList = std::move(defLines);
+    const CellNumbers numbers = NumberFirstCells(state.grid);
+    FillRandom random(options.seed);
+    std::optional<CandidateIndex> candidates;
+    if (options.search == CandidateSearch::Indexed) candidates.emplace(state.BaseWords);
+
+    const size_t slotEnd = std::min<size_t>(state.slotList.SlotCount, state.slotList.Slots.size());
+    for (size_t i = 1; i < slotEnd; ++i) {
+        const TSlot slot = state.slotList.Slots[i];
+        const int s = DrawStartRecord(state.BaseIndex, slot.Length, random);
+        int taken = -1;
+        if (BaseIndexAt(state.BaseIndex, slot.Length).count != 0)
+            taken = candidates ? candidates->Find(state.grid, slot, state.BaseIndex, state.BaseWords, s)
+                               : FindRecordByScan(state.grid, slot, state.BaseIndex, state.BaseWords, s);
+        AddClueLine(clueList, state.HorizClueCount, numbers, slot.Direction, slot.Col, slot.Row,
+                    taken >= 0 ? &state.BaseWords[taken] : nullptr);
+        if (taken >= 0) {
+            const std::string word(RecordWord(state.BaseWords[taken]));
+            state.BaseWords[taken] = std::string(kTakenRecord);
+            ++state.FilledCount;
+            PlaceWord(state.grid, slot.Direction, slot.Col, slot.Row, word, slot.Length);
+        }
+        if (options.afterSlot) options.afterSlot();
+    }
+    state.BaseWords.clear();
+    state.BaseWords.shrink_to_fit();
+    SortClueBlocks(clueList, state.HorizClueCount);
+    return clueList;
+}
+
+}  // namespace verdan
