@@ -38,22 +38,29 @@ bool RunsBeyond(const Grid& g, int x, int y, int length, bool horizontal) {
 
 }  // namespace
 
-std::optional<std::string> CheckSlotsFit(const Grid& g) {
-    int slots = 0;
+std::optional<std::string> CheckSlotsInside(const Grid& g) {
     for (int y = 1; y <= g.GridHeight; ++y)
         for (int x = 1; x <= g.GridWidth; ++x) {
             const std::int32_t d = g.GridCodes[x][y];
             bool beyond = false;
-            if (IsSingleStart(d)) {
+            if (IsSingleStart(d))
                 beyond = RunsBeyond(g, x, y, d % 10, d / 10 == kHorizontal);
-                slots += 1;
-            } else if (d >= 2232) {
+            else if (d >= 2232)
                 beyond = RunsBeyond(g, x, y, d % 10, false) || RunsBeyond(g, x, y, (d / 100) % 10, true);
-                slots += 2;
-            }
             if (beyond)
                 return "слово, которое начинается в клетке (" + std::to_string(x) + ", " + std::to_string(y) +
                        "), выходит за край шаблона.";
+        }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckSlotsFit(const Grid& g) {
+    if (auto why = CheckSlotsInside(g)) return why;
+    int slots = 0;
+    for (int y = 1; y <= g.GridHeight; ++y)
+        for (int x = 1; x <= g.GridWidth; ++x) {
+            const std::int32_t d = g.GridCodes[x][y];
+            slots += IsSingleStart(d) ? 1 : d >= 2232 ? 2 : 0;
         }
     if (slots > kMaxSlots)
         return "в шаблоне " + std::to_string(slots) + " слов, а программа работает не более чем с 254 словами.";

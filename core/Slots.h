@@ -37,6 +37,8 @@ struct SlotList {
 // Why the grid's slots are outside the data model (more than 254 slots, or a
 // slot running beyond the template), in Russian; nullopt when they fit.
 std::optional<std::string> CheckSlotsFit(const Grid& grid);
+// The first part of CheckSlotsFit: why a slot runs beyond the template.
+std::optional<std::string> CheckSlotsInside(const Grid& grid);
 
 // Fills `list` from the start codes in scan order and counts the crossings.
 // Requires a grid that CheckSlotsFit accepts.

@@ -1,8 +1,11 @@
 #pragma once
 // The template file (*.shab) as the main window reads it.
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "core/Errors.h"
 #include "core/Grid.h"
 
 namespace verdan {
@@ -16,5 +19,14 @@ void ReadTemplate(const std::filesystem::path& file, Grid& grid);
 
 // The same on the file's bytes; `file` only names it in messages.
 void ParseTemplate(std::string_view text, const std::filesystem::path& file, Grid& grid);
+
+// The refusal of a file that is no template: names the file, then says why.
+UserError NotATemplateError(const std::filesystem::path& file, const std::string& why);
+
+// Reasons shared by the template readers, for NotATemplateError; nullopt
+// when the value is fine. `line` is the file's line number of the value.
+std::optional<std::string> TemplateWidthProblem(std::optional<long long> width);
+std::optional<std::string> CellCodeProblem(std::optional<long long> value, int line);
+inline constexpr const char* kTooManyRowsProblem = "в шаблоне больше 40 строк.";
 
 }  // namespace verdan

@@ -1,0 +1,218 @@
+#include "core/EditorField.h"
+
+#include <algorithm>
+
+#include "core/AtomicFile.h"
+#include "core/Errors.h"
+#include "core/IntegerStream.h"
+#include "core/TemplateFile.h"
+#include "core/TextFile.h"
+#include "core/WordBase.h"
+
+namespace verdan {
+namespace {
+
+// The step from one cell of a slot to the next; the side neighbours of a
+// cell lie the step (dy, dx) away on either side.
+struct Axis {
+    int dx;
+    int dy;
+};
+
+Axis AxisOf(std::uint8_t direction) { return direction == kHorizontal ? Axis{1, 0} : Axis{0, 1}; }
+
+bool IsStartOf(std::uint8_t direction, std::int32_t code) {
+    return direction == kHorizontal ? code >= 22 && code <= 29 : code >= 32 && code <= 39;
+}
+
+// The first cell is in the body and the last one is too.
+bool FitsInBody(std::uint8_t direction, int x, int y, int length) {
+    return InEditorBody(x, y) && length >= kMinWord && length <= kMaxWord &&
+           (direction == kHorizontal ? x : y) + length <= kEditorSize + 1;
+}
+
+bool HasLetterSideNeighbour(const EditorField& f, Axis a, int x, int y) {
+    return f.IsLetterCell(x + a.dy, y + a.dx) || f.IsLetterCell(x - a.dy, y - a.dx);
+}
+
+void SetCell(EditorField& f, int x, int y, std::int32_t code) {
+    f.EditorCodes[x][y] = code;
+    f.EditorMarks[x][y] = code > 0 ? 1 : 0;
+}
+
+std::int32_t FirstCellCodeAfterPlacing(std::uint8_t direction, std::int32_t old, int length) {
+    if (direction == kHorizontal) return IsStartOf(kVertical, old) ? (20 + length) * 100 + old : 20 + length;
+    return IsStartOf(kHorizontal, old) ? old * 100 + 30 + length : 30 + length;
+}
+
+std::int32_t FirstCellCodeAfterRemoving(std::uint8_t direction, std::int32_t old, bool sideIsLetter) {
+    if (IsStartOf(direction, old)) return sideIsLetter ? 1 : 0;
+    if (IsDoubleStart(old)) return direction == kHorizontal ? old % 100 : old / 100;
+    return old;
+}
+
+// Two neighbouring cells along the slot that both belong to a slot of the
+// other direction too (crossed or starting one), from the first cell when
+// its side cell is a letter cell, else from the second.
+bool HasNeighbouringCrossings(const EditorField& f, Axis a, int x, int y, int length, bool sideIsLetter) {
+    for (int i = sideIsLetter ? 0 : 1; i + 1 < length; ++i)
+        if (f.EditorCodes[x + i * a.dx][y + i * a.dy] > 1 && f.EditorCodes[x + (i + 1) * a.dx][y + (i + 1) * a.dy] > 1)
+            return true;
+    return false;
+}
+
+[[noreturn]] void RefuseRead(EditorField& field, const std::filesystem::path& file, const std::string& why) {
+    field.Clear();
+    throw NotATemplateError(file, why);
+}
+
+// The rows of the editor's reader, each W values and then the rest of its
+// line skipped, into `rows` (cells 1..W × 1..GridHeight).
+void ReadRows(IntegerStream& in, int width, Grid& rows, EditorField& field, const std::filesystem::path& file) {
+    int y = 0;
+    while (!in.OnlyBlanksRemain()) {
+        if (++y > kEditorSize) RefuseRead(field, file, kTooManyRowsProblem);
+        for (int x = 1; x <= width; ++x) {
+            const auto value = in.Next();
+            if (const auto why = CellCodeProblem(value, y + 1)) RefuseRead(field, file, *why);
+            rows.GridCodes[x][y] = static_cast<std::int32_t>(*value);
+        }
+        in.SkipRestOfLine();
+    }
+    rows.GridWidth = static_cast<std::uint8_t>(width);
+    rows.GridHeight = static_cast<std::uint8_t>(y);
+}
+
+}  // namespace
+
+void EditorField::Clear() {
+    for (int x = 0; x <= kEditorSize + 1; ++x)
+        for (int y = 0; y <= kEditorSize + 1; ++y) {
+            EditorCodes[x][y] = 0;
+            EditorMarks[x][y] = 0;
+        }
+}
+
+bool CheckPlacement(const EditorField& f, std::uint8_t direction, int x, int y, int length) {
+    if (!FitsInBody(direction, x, y, length)) return false;
+    const Axis a = AxisOf(direction);
+    if (f.IsLetterCell(x + length * a.dx, y + length * a.dy)) return false;
+    if (f.IsLetterCell(x - a.dx, y - a.dy)) return false;
+    for (int i = 0; i < length; ++i) {
+        const int cx = x + i * a.dx, cy = y + i * a.dy;
+        if (!f.IsLetterCell(cx, cy)) {
+            if (HasLetterSideNeighbour(f, a, cx, cy)) return false;
+        } else if (i > 0 && f.IsLetterCell(cx - a.dx, cy - a.dy)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PlaceSlot(EditorField& f, std::uint8_t direction, int x, int y, int length) {
+    if (!CheckPlacement(f, direction, x, y, length)) return false;
+    const Axis a = AxisOf(direction);
+    SetCell(f, x, y, FirstCellCodeAfterPlacing(direction, f.EditorCodes[x][y], length));
+    for (int i = 1; i < length; ++i) {
+        const int cx = x + i * a.dx, cy = y + i * a.dy;
+        const std::int32_t old = f.EditorCodes[cx][cy];
+        SetCell(f, cx, cy, old == 0 ? 1 : old == 1 ? 4 : old);
+    }
+    return true;
+}
+
+bool RemoveSlot(EditorField& f, std::uint8_t direction, int x, int y, int length) {
+    if (!FitsInBody(direction, x, y, length)) return false;
+    const Axis a = AxisOf(direction);
+    const bool sideIsLetter = f.IsLetterCell(x - a.dy, y - a.dx);
+    if (HasNeighbouringCrossings(f, a, x, y, length, sideIsLetter)) return false;
+    SetCell(f, x, y, FirstCellCodeAfterRemoving(direction, f.EditorCodes[x][y], sideIsLetter));
+    for (int i = 1; i < length; ++i) {
+        const int cx = x + i * a.dx, cy = y + i * a.dy;
+        const std::int32_t old = f.EditorCodes[cx][cy];
+        SetCell(f, cx, cy, old == 1 ? 0 : old == 4 ? 1 : old);
+    }
+    return true;
+}
+
+std::optional<bool> RemoveSlotAt(EditorField& f, int x, int y, const std::function<char()>& askDirection) {
+    if (!InEditorBody(x, y)) return std::nullopt;
+    const std::int32_t code = f.EditorCodes[x][y];
+    if (IsStartOf(kHorizontal, code)) return RemoveSlot(f, kHorizontal, x, y, code % 10);
+    if (IsStartOf(kVertical, code)) return RemoveSlot(f, kVertical, x, y, code % 10);
+    if (!IsDoubleStart(code)) return std::nullopt;
+    switch (askDirection()) {
+        case 'H': return RemoveSlot(f, kHorizontal, x, y, (code / 100) % 10);
+        case 'V': return RemoveSlot(f, kVertical, x, y, code % 10);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<TemplateBox> TemplateBounds(const EditorField& f) {
+    std::optional<TemplateBox> box;
+    for (int y = 1; y <= kEditorSize; ++y)
+        for (int x = 1; x <= kEditorSize; ++x) {
+            if (f.EditorCodes[x][y] <= 0) continue;
+            const auto cx = static_cast<std::uint8_t>(x), cy = static_cast<std::uint8_t>(y);
+            if (!box) box = TemplateBox{cx, cy, cx, cy};
+            box->LeftCol = std::min(box->LeftCol, cx);
+            box->RightCol = std::max(box->RightCol, cx);
+            box->BottomRow = cy;
+        }
+    return box;
+}
+
+TemplateBox RequireTemplateBounds(const EditorField& f) {
+    const auto box = TemplateBounds(f);
+    if (!box) throw UserError("В поле нет ни одного слова: шаблон пуст.\rНарисуйте хотя бы одно слово.");
+    return *box;
+}
+
+std::string TemplateFileText(const EditorField& f) {
+    const TemplateBox box = RequireTemplateBounds(f);
+    std::string text = std::to_string(box.RightCol - box.LeftCol + 1) + "\r\n";
+    for (int y = box.TopRow; y <= box.BottomRow; ++y) {
+        if (y > box.TopRow) text += "\r\n";
+        for (int x = box.LeftCol; x <= box.RightCol; ++x) text += std::to_string(f.EditorCodes[x][y]) + '\t';
+    }
+    return text;
+}
+
+void WriteTemplate(const EditorField& f, const std::filesystem::path& file) {
+    const std::string text = TemplateFileText(f);
+    try {
+        WriteFileAtomically(file, text);
+    } catch (const UserError&) {
+        throw UserError("Не удается создать файл " + DisplayPath(file) + ".\r     Возможно у вас нет прав доступа!");
+    }
+}
+
+void ReadEditorTemplate(const std::filesystem::path& file, EditorField& field) {
+    field.Clear();
+    const std::string text = ReadFileBytes(file);
+    IntegerStream in(text);
+    const auto width = in.Next();
+    if (const auto why = TemplateWidthProblem(width)) RefuseRead(field, file, *why);
+    in.SkipRestOfLine();
+    Grid rows;
+    ReadRows(in, static_cast<int>(*width), rows, field, file);
+    if (const auto why = CheckSlotsInside(rows)) RefuseRead(field, file, *why);
+    for (int y = 1; y <= rows.GridHeight; ++y)
+        for (int x = 1; x <= rows.GridWidth; ++x) SetCell(field, x, y, rows.GridCodes[x][y]);
+}
+
+void DisplaceTemplate(EditorField& f, int newX, int newY) {
+    const TemplateBox box = RequireTemplateBounds(f);
+    if (newX < 1 || newY < 1 || box.RightCol + newX > kEditorSize + 1 || box.BottomRow + newY > kEditorSize + 1)
+        throw UserError(
+            "          Нет возможности сдвинуть шаблон!\rНеобходимо уменьшить координаты стартовой точки.");
+    const EditorField scratch = f;
+    f.Clear();
+    for (int r = 0; r <= box.BottomRow - box.TopRow; ++r)
+        for (int c = 0; c <= box.RightCol - box.LeftCol; ++c) {
+            f.EditorCodes[newX + c][newY + r] = scratch.EditorCodes[box.LeftCol + c][box.TopRow + r];
+            f.EditorMarks[newX + c][newY + r] = scratch.EditorMarks[box.LeftCol + c][box.TopRow + r];
+        }
+}
+
+}  // namespace verdan

@@ -1,0 +1,84 @@
+#pragma once
+// The template editor's field: 40 × 40 body cells indexed [column][row],
+// 1-based, with index 0 and 41 as a border that never holds a letter cell,
+// so every neighbour of a body cell can be read without bound tests. The
+// rules of placing and removing slots, the template's box, moving it, and
+// the editor's writer and reader of template files.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/Slots.h"
+
+namespace verdan {
+
+constexpr int kEditorSize = 40;
+
+struct EditorField {
+    std::int32_t EditorCodes[kEditorSize + 2][kEditorSize + 2];
+    // 1 where the cell is drawn as a letter cell: exactly where the code is positive.
+    std::uint8_t EditorMarks[kEditorSize + 2][kEditorSize + 2];
+
+    EditorField() { Clear(); }
+    // The model part of ClearEditorGrid: every code and mark of 0..41 × 0..41 is 0.
+    void Clear();
+    bool IsLetterCell(int x, int y) const { return EditorCodes[x][y] != 0; }
+};
+
+inline bool InEditorBody(int x, int y) { return x >= 1 && y >= 1 && x <= kEditorSize && y <= kEditorSize; }
+
+// The five placement checks for a slot of `length` (2..9) letters whose first
+// cell is (x, y), `direction` kHorizontal or kVertical. False also for a
+// first cell outside the body.
+bool CheckPlacement(const EditorField& field, std::uint8_t direction, int x, int y, int length);
+
+// Lays the slot into the field with its code updates. Refuses (false, field
+// unchanged) a slot that CheckPlacement refuses.
+bool PlaceSlot(EditorField& field, std::uint8_t direction, int x, int y, int length);
+
+// Removes the slot of `length` letters starting at (x, y). False (field
+// unchanged) when two neighbouring cells along it are both crossed or start
+// slots of the other direction, or when it would run beyond the body.
+bool RemoveSlot(EditorField& field, std::uint8_t direction, int x, int y, int length);
+
+// Removes the slot starting at (x, y); for a cell where slots of both
+// directions start, `askDirection` answers 'H' or 'V' (anything else removes
+// nothing). nullopt when nothing was tried; else the result of RemoveSlot.
+std::optional<bool> RemoveSlotAt(EditorField& field, int x, int y, const std::function<char()>& askDirection);
+
+// The smallest rectangle of body cells holding every cell with a code above 0.
+struct TemplateBox {
+    std::uint8_t LeftCol = 0;
+    std::uint8_t TopRow = 0;
+    std::uint8_t RightCol = 0;
+    std::uint8_t BottomRow = 0;
+    bool operator==(const TemplateBox&) const = default;
+};
+
+// nullopt when the field holds no letter cell.
+std::optional<TemplateBox> TemplateBounds(const EditorField& field);
+
+// TemplateBounds of a field that must hold a template; throws UserError when it is empty.
+TemplateBox RequireTemplateBounds(const EditorField& field);
+
+// The bytes of the template file of the field's box (the template file layout).
+std::string TemplateFileText(const EditorField& field);
+
+// Writes the template file, replacing the old one atomically. Throws
+// UserError for an empty field or a file that cannot be written.
+void WriteTemplate(const EditorField& field, const std::filesystem::path& file);
+
+// The editor's reader: W from line 1, then one row per line, W values each,
+// the rest of the line skipped. Refuses (UserError, field left cleared) a
+// width outside 1..40, more than 40 rows, a value that is not an integer, a
+// code outside the cell code table and a slot running beyond the template.
+void ReadEditorTemplate(const std::filesystem::path& file, EditorField& field);
+
+// Moves the template so that its box's top-left cell lands on (newX, newY).
+// Throws UserError (nothing moves) when RightCol + newX > 41 or
+// BottomRow + newY > 41, and for an empty field.
+void DisplaceTemplate(EditorField& field, int newX, int newY);
+
+}  // namespace verdan
