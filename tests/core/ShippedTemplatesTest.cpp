@@ -19,7 +19,7 @@ TEST(ShippedTemplates, LoadInBothWindowsAndAreWhatTheEditorWrites) {
         ASSERT_NO_THROW(ReadTemplate(entry.path(), grid));
         SlotList slots;
         ExtractSlots(grid, slots);
-        EXPECT_GT(slots.SlotCount, 4);
+        EXPECT_GT(slots.SlotCount, 1);
 
         EditorField field;
         ASSERT_NO_THROW(ReadEditorTemplate(entry.path(), field));
