@@ -1,15 +1,84 @@
 #pragma once
+// The section editor: the records of one section in a grid, adding,
+// deleting and changing the question of a record, and writing the section
+// file back. The mode is the caption of spChange: "Изменить" while
+// browsing, "Подтвердить" while adding a record.
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
 
 #include "core/ProgramState.h"
+#include "core/SectionTable.h"
+#include "ui/EditBaseWord/SectionModel.h"
 #include "ui/Verdan/Windows.h"
+#include "ui/platform/FilteredInputs.h"
 
 class TFormEditBase : public QDialog {
     Q_OBJECT
 public:
     TFormEditBase(verdan::ProgramState& state, Windows& windows);
 
+    void FormShow();
+    void LoadSection();
+    void ResetEditor();
+    void sgBaseRedSelectCell(int row);
+    void cbRazdelEnter();
+    void cbRazdelChange();
+    void spAddRecClick();
+    void TimerFillTimer();
+    void spChangeClick();
+    void mmEditQuestChange();
+    void spDelRecClick();
+    // True when the file was written.
+    bool spSaveChangeClick();
+    void sbCancelClick();
+    // The delete button's state, set again whenever the grid's contents or
+    // the mode change.
+    void sgBaseRedDrawCell();
+
+    // The grid row (from 1) of the selection.
+    int SelectedRow() const;
+    const SectionModel& model() const { return *model_; }
+
+    QLabel* Label1 = nullptr;
+    QComboBox* cbRazdel = nullptr;
+    QToolButton* spAddRec = nullptr;
+    QToolButton* spDelRec = nullptr;
+    platform::AnswerEdit* eWord = nullptr;
+    platform::QuestionMemo* mmEditQuest = nullptr;
+    QToolButton* spChange = nullptr;
+    QToolButton* sbCancel = nullptr;
+    QTableView* sgBaseRed = nullptr;
+    QToolButton* spSaveChange = nullptr;
+    QTimer* TimerFill = nullptr;
+
+    // The section shown when cbRazdel last got the focus, or -1.
+    int SectionOnEnter = -1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void BuildControls();
+    void ConnectHandlers();
+    bool Adding() const;
+    bool NewRecordReady() const;
+    void SelectRow(int row);
+    std::filesystem::path SectionPath(int section) const;
+    // False when the user keeps the window or section because saving failed.
+    bool SaveOrDropChanges();
+
     verdan::ProgramState& state_;
     Windows& windows_;
+    verdan::SectionTable table_;
+    SectionModel* model_ = nullptr;
+    bool followSelection_ = true;  // off while operations place the selection themselves
+    bool escPressed_ = false;  // since the addition began or the last tick
 };
