@@ -103,10 +103,12 @@ void TFormEditBase::BuildControls() {
     sgBaseRed->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgBaseRed->verticalHeader()->setDefaultSectionSize(20);
     sgBaseRed->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sgBaseRed->horizontalHeader()->setStretchLastSection(true);
     sgBaseRed->setColumnWidth(0, 30);
     sgBaseRed->setColumnWidth(1, 119);
     sgBaseRed->setColumnWidth(2, 261);
+    // The question column takes what the scroll bar leaves of its width.
+    sgBaseRed->horizontalHeader()->setStretchLastSection(true);
+    sgBaseRed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     spSaveChange = SpeedButton(this, QStringLiteral("Сохранить текущие изменения в файле БД"), Qt::darkGreen,
                                {210, 252, 404, 28});
@@ -129,8 +131,7 @@ void TFormEditBase::ConnectHandlers() {
             [this](const QModelIndex& current) {
                 if (followSelection_ && current.isValid()) sgBaseRedSelectCell(current.row() + 1);
             });
-    for (auto signal : {&QAbstractItemModel::modelReset, &QAbstractItemModel::layoutChanged})
-        connect(model_, signal, this, [this] { sgBaseRedDrawCell(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { sgBaseRedDrawCell(); });
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { sgBaseRedDrawCell(); });
     connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { sgBaseRedDrawCell(); });
     connect(model_, &QAbstractItemModel::dataChanged, this, [this] { sgBaseRedDrawCell(); });
@@ -169,6 +170,7 @@ void TFormEditBase::LoadSection() {
     } catch (const verdan::UserError& e) {
         platform::ShowError(platform::FromUtf8(e.what()));
     }
+    spAddRec->setEnabled(table_.Loaded());
     SelectRow(1);
 }
 

@@ -1,0 +1,361 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "tests/support/UiFixture.h"
+#include "ui/EditBaseWord/TFormEditBase.h"
+
+namespace verdan::test {
+namespace {
+
+using platform::FromCp;
+using platform::Script;
+
+constexpr const char* kEmptyBase = "0\r\na0\tb0\tc0\td0\te0\tf0\tg0\th0";
+const QString kUnsaved = "Не сохранены изменения текущего раздела!\r                  Выполнить?";
+
+// ДА; ЛУНА, РЕКА; ПАРУС.
+std::string ThreeLengths() {
+    return Cp("4\r\na1\tb0\tc2\td1\te0\tf0\tg0\th0\r\n\r\n"
+              "ДА\t\tСогласие\r\nЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\nПАРУС\t\tЛовит ветер");
+}
+
+// Keys typed one by one with their text (QTest::keyClicks knows only ASCII).
+void Type(QWidget* widget, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+class SectionEditor : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        dir.Write("Base/General.bs", ThreeLengths());
+    }
+    void TearDown() override {
+        editor().spSaveChange->setEnabled(false);  // closing asks nothing
+        editor().hide();
+        ProgramTest::TearDown();
+    }
+    TFormEditBase& editor() { return *program->windows().FormEditBase; }
+    void Show() {
+        editor().show();
+        QApplication::setActiveWindow(&editor());
+    }
+    std::filesystem::path Section(const char* name) { return dir / "Base" / (std::string(name) + ".bs"); }
+
+    QString Cell(int row, int column) { return editor().model().index(row - 1, column).data().toString(); }
+    int Rows() { return editor().model().rowCount(); }
+    void TypeRecord(const QString& word, const QString& question) {
+        auto& e = editor();
+        QTest::mouseClick(e.spAddRec, Qt::LeftButton);
+        Type(e.eWord, word);
+        Type(e.mmEditQuest, question);
+        e.TimerFillTimer();
+    }
+    void Add(const QString& word, const QString& question) {
+        TypeRecord(word, question);
+        ASSERT_TRUE(editor().spChange->isEnabled()) << word.toStdString();
+        QTest::mouseClick(editor().spChange, Qt::LeftButton);
+    }
+    void SelectRow(int row) {
+        editor().sgBaseRed->selectionModel()->setCurrentIndex(
+            editor().model().index(row - 1, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // An unsaved deletion whose section file can no longer be written.
+    void DeleteAndMakeTheFolderUnwritable() {
+        QTest::mouseClick(editor().spDelRec, Qt::LeftButton);
+        std::filesystem::remove_all(dir / "Base");
+        dir.Write("Base", "not a folder");
+    }
+    void Choose(int section) {
+        editor().cbRazdel->setFocus();
+        editor().cbRazdel->setCurrentIndex(section);
+    }
+};
+
+TEST_F(SectionEditor, OpensTheShippedGeneralSectionBrowsingItsFirstRecord) {
+    std::filesystem::copy_file(QCoreApplication::applicationDirPath().toStdString() + "/Base/General.bs",
+                               Section("General"), std::filesystem::copy_options::overwrite_existing);
+    TBaseIndex header{};
+    ASSERT_TRUE(ReadBaseHeader(Section("General"), header));
+    Script script;
+    Show();
+    auto& e = editor();
+    EXPECT_TRUE(script.Messages().empty());
+    EXPECT_EQ(e.windowTitle(), "Редактор разделов базы данных");
+    EXPECT_EQ(e.cbRazdel->currentText(), "<Общий>");
+    EXPECT_EQ(e.cbRazdel->count(), 7);
+    EXPECT_EQ(Rows(), BaseIndexAt(header, 9).start + BaseIndexAt(header, 9).count);
+    EXPECT_EQ(state().BaseIndex, header);
+    EXPECT_EQ(Cell(1, 0), "1");
+    EXPECT_EQ(e.eWord->text(), Cell(1, 1));
+    EXPECT_EQ(e.mmEditQuest->toPlainText(), Cell(1, 2));
+    EXPECT_TRUE(e.eWord->isReadOnly());
+    EXPECT_EQ(e.spChange->text(), "Изменить");
+    EXPECT_FALSE(e.spChange->isEnabled());
+    EXPECT_FALSE(e.spSaveChange->isEnabled());
+    EXPECT_TRUE(e.spAddRec->isEnabled());
+    EXPECT_TRUE(e.spDelRec->isEnabled());
+}
+
+TEST_F(SectionEditor, FirstRecordOfAnEmptySectionTakesTheBlankRowAndIsSavedAlone) {
+    dir.Write("Base/Child.bs", kEmptyBase);
+    Script script;
+    Show();
+    Choose(6);
+    auto& e = editor();
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(1, 0), "");
+    EXPECT_FALSE(e.spDelRec->isEnabled());
+    Add("КОТ", "Домашний зверь");
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(1, 0), "1");
+    EXPECT_EQ(Cell(1, 1), "КОТ");
+    EXPECT_TRUE(e.spDelRec->isEnabled());
+    EXPECT_EQ(BaseIndexAt(state().BaseIndex, 3).count, 1);
+    EXPECT_EQ(BaseIndexAt(state().BaseIndex, 4).start, 1);
+    QTest::mouseClick(e.spSaveChange, Qt::LeftButton);
+    EXPECT_FALSE(e.spSaveChange->isEnabled());
+    EXPECT_EQ(ReadBytes(Section("Child")), Cp("1\r\na0\tb1\tc0\td0\te0\tf0\tg0\th0\r\n\r\nКОТ\t\tДомашний зверь"));
+    EXPECT_EQ(ReadBytes(Section("General")), ThreeLengths());
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(SectionEditor, InsertedWordsRenumberTheRowsBelowAndShowInTheFields) {
+    Script script;
+    Show();
+    Add("нота", "Знак музыки");  // typed small, entered as capitals
+    EXPECT_EQ(Rows(), 5);
+    EXPECT_EQ(Cell(3, 1), "НОТА");
+    EXPECT_EQ(Cell(4, 0), "4");
+    EXPECT_EQ(Cell(4, 1), "РЕКА");
+    EXPECT_EQ(Cell(5, 0), "5");
+    EXPECT_EQ(editor().eWord->text(), "НОТА");
+    EXPECT_EQ(editor().SelectedRow(), 3);
+    Add("СОЛНЦЕ", "Светит днём");  // the empty group of six: after ПАРУС
+    EXPECT_EQ(Cell(6, 1), "СОЛНЦЕ");
+    EXPECT_EQ(editor().spChange->text(), "Изменить");
+    EXPECT_TRUE(editor().eWord->isReadOnly());
+    QTest::mouseClick(editor().spSaveChange, Qt::LeftButton);
+    EXPECT_EQ(ReadBytes(Section("General")),
+              Cp("6\r\na1\tb0\tc3\td1\te1\tf0\tg0\th0\r\n\r\nДА\t\tСогласие\r\nЛУНА\t\tСпутник Земли\r\n"
+                 "НОТА\t\tЗнак музыки\r\nРЕКА\t\tВолга\r\nПАРУС\t\tЛовит ветер\r\nСОЛНЦЕ\t\tСветит днём"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(SectionEditor, DuplicateIsRefusedButCountsAsAnUnsavedChange) {
+    Script script;
+    Show();
+    Add("РЕКА", "Другая");
+    ASSERT_EQ(script.Texts(), QStringList{"База данных уже содержит введённое слово!"});
+    EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Warning);
+    auto& e = editor();
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(e.spChange->text(), "Подтвердить");
+    EXPECT_EQ(e.eWord->text(), "РЕКА");
+    EXPECT_TRUE(e.TimerFill->isActive());
+    EXPECT_TRUE(e.spSaveChange->isEnabled());
+    EXPECT_FALSE(e.spDelRec->isEnabled());
+    QTest::mouseClick(e.sbCancel, Qt::LeftButton);
+    EXPECT_EQ(e.spChange->text(), "Изменить");
+    EXPECT_FALSE(e.sbCancel->isEnabled());
+    EXPECT_FALSE(e.TimerFill->isActive());
+}
+
+TEST_F(SectionEditor, ConfirmNeedsAWordOfTwoToNineLettersAndAQuestion) {
+    struct Case {
+        QString word, question;
+        bool enabled;
+    } cases[] = {{"Я", "Буква", false},          {"ЯД", "Отрава", true},    {"ДЕВЯТЬБУК", "Девять", true},
+                 {"ДЕСЯТЬБУКВ", "Десять", false}, {"ЛЕС", "", false},       {"", "Вопрос", false}};
+    Script script;
+    Show();
+    for (const auto& c : cases) {
+        TypeRecord(c.word, c.question);
+        EXPECT_EQ(editor().spChange->isEnabled(), c.enabled) << c.word.toStdString();
+        QTest::mouseClick(editor().sbCancel, Qt::LeftButton);
+    }
+    EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(SectionEditor, EscAtATimerTickAbandonsTheAddition) {
+    Script script;
+    Show();
+    TypeRecord("МОРЕ", "Много воды");
+    QTest::keyClick(editor().eWord, Qt::Key_Escape);
+    EXPECT_TRUE(editor().isVisible());
+    editor().TimerFillTimer();
+    auto& e = editor();
+    EXPECT_FALSE(e.TimerFill->isActive());
+    EXPECT_EQ(e.spChange->text(), "Изменить");
+    EXPECT_TRUE(e.eWord->isReadOnly());
+    EXPECT_TRUE(e.sbCancel->isEnabled());
+    EXPECT_EQ(e.eWord->text(), "ДА");
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_FALSE(e.spSaveChange->isEnabled());
+}
+
+TEST_F(SectionEditor, ChangedQuestionIsSavedAndReadAgainOnTheNextShowing) {
+    Script script;
+    Show();
+    auto& e = editor();
+    SelectRow(3);
+    EXPECT_EQ(e.eWord->text(), "РЕКА");
+    QTest::keyClick(e.mmEditQuest, Qt::Key_End);
+    Type(e.mmEditQuest, " и Дон");
+    EXPECT_TRUE(e.spChange->isEnabled());
+    QTest::mouseClick(e.spChange, Qt::LeftButton);
+    EXPECT_FALSE(e.spChange->isEnabled());
+    EXPECT_EQ(Cell(3, 2), "Волга и Дон");
+    QTest::mouseClick(e.spSaveChange, Qt::LeftButton);
+    e.hide();
+    Show();
+    EXPECT_EQ(Cell(3, 2), "Волга и Дон");
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(SectionEditor, DeletingKeepsTheFieldsOnTheDeletedRecordAndTheSelectionOnItsRow) {
+    Script script;
+    Show();
+    auto& e = editor();
+    SelectRow(2);
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Cell(2, 1), "РЕКА");
+    EXPECT_EQ(Cell(3, 0), "3");
+    EXPECT_EQ(e.eWord->text(), "ЛУНА");
+    EXPECT_EQ(e.SelectedRow(), 2);
+    EXPECT_TRUE(e.spSaveChange->isEnabled());
+    EXPECT_EQ(BaseIndexAt(state().BaseIndex, 4).count, 1);
+    EXPECT_EQ(BaseIndexAt(state().BaseIndex, 5).start, 2);
+    SelectRow(3);
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);  // the last row: the selection goes up
+    EXPECT_EQ(e.SelectedRow(), 2);
+    EXPECT_EQ(e.eWord->text(), "ПАРУС");
+}
+
+TEST_F(SectionEditor, DeletingTheOnlyRecordLeavesABlankRowAndSavesTheBaseWithoutRecords) {
+    dir.Write("Base/General.bs", Cp("1\r\na1\tb0\tc0\td0\te0\tf0\tg0\th0\r\n\r\nДА\t\tСогласие"));
+    Script script;
+    Show();
+    auto& e = editor();
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(1, 0), "");
+    EXPECT_EQ(e.eWord->text(), "");
+    EXPECT_FALSE(e.spDelRec->isEnabled());
+    QTest::mouseClick(e.spSaveChange, Qt::LeftButton);
+    EXPECT_EQ(ReadBytes(Section("General")), kEmptyBase);
+}
+
+TEST_F(SectionEditor, SwitchingWithYesWritesTheSectionShownBeforeAndWithNoDropsTheChanges) {
+    dir.Write("Base/History.bs", kEmptyBase);
+    Script script;
+    Show();
+    auto& e = editor();
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);
+    script.Answer(true);
+    Choose(3);
+    EXPECT_EQ(script.Texts(), QStringList{kUnsaved});
+    EXPECT_EQ(ReadBytes(Section("History")), kEmptyBase);
+    EXPECT_EQ(ReadBytes(Section("General")),
+              Cp("3\r\na0\tb0\tc2\td1\te0\tf0\tg0\th0\r\n\r\n"
+                 "ЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\nПАРУС\t\tЛовит ветер"));
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_FALSE(e.spSaveChange->isEnabled());
+    EXPECT_TRUE(e.cbRazdel->isEnabled());
+    EXPECT_EQ(e.SectionOnEnter, -1);
+
+    Add("ЯК", "Горный бык");
+    script.Answer(false);
+    Choose(0);
+    EXPECT_EQ(ReadBytes(Section("History")), kEmptyBase);
+    EXPECT_EQ(Cell(1, 1), "ЛУНА");
+    EXPECT_EQ(e.eWord->text(), "ЛУНА");
+    EXPECT_TRUE(script.AllConsumed());
+}
+
+TEST_F(SectionEditor, KeysAndPastedTextAreFilteredInBothFields) {
+    Script script;
+    Show();
+    auto& e = editor();
+    QTest::mouseClick(e.spAddRec, Qt::LeftButton);
+    Type(e.eWord, "ж5 ё");
+    EXPECT_EQ(e.eWord->text(), "Ж");
+    Type(e.mmEditQuest, "Кто?");
+    QTest::keyClick(e.mmEditQuest, Qt::Key_Return);
+    QTest::keyClick(e.mmEditQuest, Qt::Key_Tab);
+    Type(e.mmEditQuest, "*");
+    EXPECT_EQ(e.mmEditQuest->toPlainText(), "Кто");
+    QApplication::clipboard()->setText("ук\tс?\r\n*x*");
+    e.eWord->paste();
+    e.mmEditQuest->paste();
+    EXPECT_EQ(e.eWord->text(), "ЖУКС");
+    EXPECT_EQ(e.mmEditQuest->toPlainText(), "Ктоуксx");
+}
+
+TEST_F(SectionEditor, MissingSectionIsShownEmptyAndCannotBeEdited) {
+    Script script;
+    Show();
+    Choose(1);
+    EXPECT_EQ(script.Texts(), QStringList{"Не обнаружен файл " + platform::FromPath(Section("Scien_Tech")) +
+                                          " текущего раздела данных!"});
+    auto& e = editor();
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_FALSE(e.spAddRec->isEnabled());
+    EXPECT_FALSE(e.spDelRec->isEnabled());
+    Type(e.mmEditQuest, "Вопрос");
+    EXPECT_FALSE(e.spChange->isEnabled());
+    EXPECT_FALSE(e.spSaveChange->isEnabled());
+    EXPECT_FALSE(std::filesystem::exists(Section("Scien_Tech")));
+}
+
+TEST_F(SectionEditor, FailedSaveKeepsTheChangesUnsaved) {
+    Script script;
+    Show();
+    auto& e = editor();
+    DeleteAndMakeTheFolderUnwritable();
+    QTest::mouseClick(e.spSaveChange, Qt::LeftButton);
+    EXPECT_EQ(script.Texts(), QStringList{"Ошибка доступа к файлу!"});
+    EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Error);
+    EXPECT_TRUE(e.spSaveChange->isEnabled());
+    EXPECT_EQ(Rows(), 3);
+}
+
+TEST_F(SectionEditor, ClosingWithUnsavedChangesAsksAndSavesOnYes) {
+    Script script;
+    Show();
+    auto& e = editor();
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);
+    script.Answer(true);
+    e.close();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(script.Texts(), QStringList{kUnsaved});
+    EXPECT_EQ(ReadBytes(Section("General")).substr(0, 1), "3");
+
+    Show();
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);
+    script.Answer(false);
+    e.close();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(ReadBytes(Section("General")).substr(0, 1), "3");
+    Show();
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(script.AllConsumed());
+}
+
+TEST_F(SectionEditor, ClosingStaysOpenWhenTheSaveAskedForFails) {
+    Script script;
+    Show();
+    auto& e = editor();
+    DeleteAndMakeTheFolderUnwritable();
+    script.Answer(true);
+    e.close();
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(script.Texts(), (QStringList{kUnsaved, "Ошибка доступа к файлу!"}));
+    EXPECT_TRUE(e.spSaveChange->isEnabled());
+}
+
+}  // namespace
+}  // namespace verdan::test
