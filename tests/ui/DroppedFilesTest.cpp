@@ -12,6 +12,7 @@
 #include "core/Paths.h"
 #include "tests/support/UiFixture.h"
 #include "ui/FileListUnit/TFileList_FORM.h"
+#include "ui/platform/CommandGuard.h"
 
 namespace verdan::test {
 namespace {
@@ -188,6 +189,16 @@ TEST_F(DroppedFiles, AFailedLoadStillEndsTheDrop) {
     EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Error);
     EXPECT_TRUE(state().TemplateToOpen.empty());
     EXPECT_FALSE(form().miTestGame->isEnabled());
+}
+
+TEST_F(DroppedFiles, ADropWhileALongCommandRunsIsLeftAlone) {
+    Script script;
+    Start();
+    platform::BusyScope busy;
+    Drop({Template("a.txt"), Template("b.shab")});
+    Drop({Template("c.shab")});
+    EXPECT_TRUE(script.Messages().empty());
+    ExpectNothingOpened();
 }
 
 TEST_F(DroppedFiles, OnlyDragsWithLocalFilesAreAccepted) {

@@ -57,6 +57,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 void TForm1::HandleDroppedFiles(const std::vector<std::filesystem::path>& files) {
+    if (platform::IsBusy()) return;  // a drop loads a template: not while the grid is being built or filled
     if (files.size() >= 2) {
         const auto chosen = ChooseDroppedTemplate(*windows.FileList_FORM, files);
         if (!chosen) return;  // nothing is opened and nothing else changes
