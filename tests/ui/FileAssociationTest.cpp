@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/UiFixture.h"
 #include "ui/platform/FileAssociation.h"
 #include "ui/platform/Script.h"
 
@@ -79,6 +80,27 @@ TEST(FileAssociation, AFolderThatCannotBeWrittenGivesTheMessageOnce) {
         EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Error);
         EXPECT_EQ(script.Messages()[0].text, kRegistrationMessage);
     }
+}
+
+// A whole program started while the user's data folder cannot be written.
+class StartWithUnwritableDataFolder : public verdan::test::ProgramTest {
+protected:
+    void SetUp() override {
+        xdg_.emplace("XDG_DATA_HOME", (dir.Write("not-a-folder", "x") / "share").string());
+        script_.emplace();
+        ProgramTest::SetUp();
+    }
+    std::optional<EnvironmentVariable> xdg_;
+    std::optional<platform::Script> script_;
+};
+
+TEST_F(StartWithUnwritableDataFolder, ShowsTheRegistrationMessageOnceAndStartsNormally) {
+    Start();
+    EXPECT_EQ(script_->Texts(), QStringList{kRegistrationMessage});
+    const auto file = dir.Write("t.shab", "3\r\n2332\t1\t1\t\r\n1\t0\t0\t");
+    Open(file, *script_);
+    EXPECT_EQ(state().TemplateFile, file);
+    EXPECT_EQ(script_->Texts().size(), 1);
 }
 
 TEST(FileAssociation, DataFolderFallsBackToHomeWhenXdgIsUnsetOrRelative) {
