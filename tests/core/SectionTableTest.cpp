@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Errors.h"
+#include "core/Fill.h"
 #include "core/SectionTable.h"
 #include "tests/support/TempDir.h"
 
@@ -130,6 +133,27 @@ TEST(SectionTable, ChangedQuestionSurvivesSavingAndReopening) {
     EXPECT_EQ(reopened.Record(3).question, Cp("Течёт в русле"));
     EXPECT_EQ(reopened.Record(1).question, Cp("Согласие"));
     EXPECT_EQ(index, s.index);
+}
+
+TEST(SectionTable, TheNextFillTakesWhatTheEditorSaved) {
+    Section s(Cp("1\r\na0\tb1\tc0\td0\te0\tf0\tg0\th0\r\n\r\nДОМ\t\tЖилище"));
+    s.table.DeleteRecord(1);
+    s.Add("КОТ", "Мурлыка");
+    s.Saved();
+    ProgramState state;
+    state.grid.GridWidth = 3;
+    state.grid.GridHeight = 1;
+    const int codes[] = {23, 1, 1};
+    for (int x = 1; x <= 3; ++x) {
+        state.grid.GridCodes[x][1] = codes[x - 1];
+        state.grid.GridChars[x][1] = kEmptyCell;
+    }
+    ExtractSlots(state.grid, state.slotList);
+    OrderSlots(state.slotList);
+    const auto clues = FillTemplate(state, ReadSectionFile(s.file), {"H", "a", "b", "V"}, {});
+    EXPECT_EQ(std::string({state.grid.GridChars[1][1], state.grid.GridChars[2][1], state.grid.GridChars[3][1]}),
+              Cp("КОТ"));
+    EXPECT_NE(std::find(clues.begin(), clues.end(), Cp("1. *Мурлыка*")), clues.end());
 }
 
 TEST(SectionTable, MissingOrRefusedFileLeavesNothingLoadedAndTheIndexAsItWas) {
