@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/support/UiFixture.h"
 #include "ui/EditBaseWord/TFormEditBase.h"
@@ -97,6 +98,22 @@ TEST_F(SectionEditor, OpensTheShippedGeneralSectionBrowsingItsFirstRecord) {
     EXPECT_FALSE(e.spSaveChange->isEnabled());
     EXPECT_TRUE(e.spAddRec->isEnabled());
     EXPECT_TRUE(e.spDelRec->isEnabled());
+}
+
+TEST_F(SectionEditor, TheMenuItemOpensItModallyOnItsOwnSection) {
+    Script script;
+    Start();
+    form().ItemThemeClick(6);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = editor().isModal() && editor().isVisible();
+        EXPECT_EQ(editor().cbRazdel->currentIndex(), 0);
+        EXPECT_EQ(Rows(), 4);
+        editor().close();
+    });
+    form().EditBase->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(editor().isVisible());
 }
 
 TEST_F(SectionEditor, FirstRecordOfAnEmptySectionTakesTheBlankRowAndIsSavedAlone) {
