@@ -15,6 +15,7 @@ for target in build-fuzz/fuzz/*Fuzz; do
   case $name in
     Template*|Editor*) seeds=(data/Templates/*.shab) ;;
     Section*|BaseHeader*) seeds=(data/Base/*.bs) ;;
+    Project*) seeds=(fuzz/seeds/project/*) ;;
     *) seeds=() ;;
   esac
   for dir in fuzz/corpus/"$name" tests/data/fuzz/"$name"; do
