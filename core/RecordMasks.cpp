@@ -20,18 +20,12 @@ GridCell Step(GridCell c, RecordDirection d, int by) {
 }
 
 bool StartsRecord(std::int32_t code, RecordDirection d) {
-    if (IsDoubleStart(code)) return true;
-    return d == RecordDirection::Horizontal ? code >= 22 && code <= 29 : code >= 32 && code <= 39;
+    return IsDoubleStart(code) || SingleStartDirection(code) == d;
 }
 
 std::int32_t CodeAt(const Grid& g, GridCell c) {
     const bool inside = c.x >= 0 && c.y >= 0 && c.x <= kMaxGrid && c.y <= kMaxGrid;
     return inside ? g.GridCodes[c.x][c.y] : 0;
-}
-
-int RecordLength(std::int32_t startCode, RecordDirection d) {
-    if (d == RecordDirection::Horizontal && IsDoubleStart(startCode)) return (startCode / 100) % 10;
-    return startCode % 10;
 }
 
 // The first cell of the record of direction `d` through `cell`, walking back
@@ -69,6 +63,17 @@ std::string BuildMask(const Grid& g, const ClueBook& book, GridCell first, Recor
 
 }  // namespace
 
+std::optional<RecordDirection> SingleStartDirection(std::int32_t code) {
+    if (code >= 22 && code <= 29) return RecordDirection::Horizontal;
+    if (code >= 32 && code <= 39) return RecordDirection::Vertical;
+    return std::nullopt;
+}
+
+int RecordLength(std::int32_t startCode, RecordDirection direction) {
+    if (direction == RecordDirection::Horizontal && IsDoubleStart(startCode)) return (startCode / 100) % 10;
+    return startCode % 10;
+}
+
 int CountNumberedCells(const Grid& grid) {
     int count = 1;
     for (int y = 1; y <= kMaxGrid; ++y)
@@ -99,20 +104,20 @@ bool MaskMatches(std::string_view answer, std::string_view mask) {
     return true;
 }
 
-std::vector<GridCell> EmptyRecord(Grid& grid, std::vector<std::string>& lines, int horizClueCount, int x, int y,
-                                  RecordDirection direction, int length) {
+EmptiedRecord EmptyRecord(Grid& grid, std::vector<std::string>& lines, int horizClueCount, int x, int y,
+                          RecordDirection direction, int length) {
     const ClueBook book{lines, horizClueCount};
     const CellNumbers numbers = NumberFirstCells(grid);
-    std::vector<GridCell> emptied;
+    EmptiedRecord emptied;
     for (int i = 0; i < length; ++i) {
         const GridCell c = Step({x, y}, direction, i);
         if (!grid.InTemplate(c.x, c.y) || HeldByRecord(grid, book, numbers, c, Other(direction))) continue;
         grid.GridChars[c.x][c.y] = kEmptyCell;
-        emptied.push_back(c);
+        emptied.cells.push_back(c);
     }
     const int number = numbers[x][y];
-    const int line = FindRecordClueLine(book, direction, number);
-    if (line != 0) lines[line] = NoWordClueLine(number);
+    emptied.clueLine = FindRecordClueLine(book, direction, number);
+    if (emptied.clueLine != 0) lines[emptied.clueLine] = NoWordClueLine(number);
     return emptied;
 }
 

@@ -3,6 +3,7 @@
 // filled crossing records (its mask), whether an answer fits the mask, and
 // which cells emptying a record may clear. A crossing record "has a word"
 // unless its clue line is its number followed by ". *???*".
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ struct ClueBook {
     int HorizClueCount = 0;
 };
 
+// The direction of a single start code (22..29, 32..39); none for others.
+std::optional<RecordDirection> SingleStartDirection(std::int32_t code);
+
+// The length of the record of `direction` that starts in a cell of `startCode`.
+int RecordLength(std::int32_t startCode, RecordDirection direction);
+
 // One more than the number of cells (columns and rows 1..40) whose code is
 // 22 or more: the up-down of the editor runs to NumberCount - 1.
 int CountNumberedCells(const Grid& grid);
@@ -43,10 +50,15 @@ std::string BuildVerticalMask(const Grid& grid, const ClueBook& book, int x, int
 // no "*".
 bool MaskMatches(std::string_view answer, std::string_view mask);
 
+struct EmptiedRecord {
+    std::vector<GridCell> cells;  // the cells that became ' '
+    int clueLine = 0;             // the line marked "n. *???*"; 0 when the list has none
+};
+
 // Empties the record from (x, y): every cell not held by a filled crossing
 // record becomes ' ', and the record's own clue line (when the list has it)
-// becomes "n. *???*". Returns the emptied cells, for the display.
-std::vector<GridCell> EmptyRecord(Grid& grid, std::vector<std::string>& lines, int horizClueCount, int x, int y,
+// becomes "n. *???*".
+EmptiedRecord EmptyRecord(Grid& grid, std::vector<std::string>& lines, int horizClueCount, int x, int y,
                                   RecordDirection direction, int length);
 
 // Writes the answer's letters (at most ten) from (x, y) along `direction`;

@@ -60,7 +60,8 @@ TEST_F(Crossword, ACrossingRecordWithoutWordIsFreeEvenWithALetterInItsCell) {
 TEST_F(Crossword, EmptyingKeepsOnlyTheLettersOfFilledCrossingRecords) {
     auto emptied = EmptyRecord(grid, lines, kHoriz, 1, 1, RecordDirection::Horizontal, 4);
     EXPECT_EQ(Row(grid, 1), "A  D");
-    EXPECT_EQ(emptied, (std::vector<GridCell>{{2, 1}, {3, 1}}));
+    EXPECT_EQ(emptied.cells, (std::vector<GridCell>{{2, 1}, {3, 1}}));
+    EXPECT_EQ(emptied.clueLine, 1);
     EXPECT_EQ(lines[1], "1. *???*");
 
     emptied = EmptyRecord(grid, lines, kHoriz, 1, 1, RecordDirection::Vertical, 4);
@@ -68,6 +69,7 @@ TEST_F(Crossword, EmptyingKeepsOnlyTheLettersOfFilledCrossingRecords) {
     EXPECT_EQ(grid.GridChars[1][2], ' ');
     EXPECT_EQ(grid.GridChars[1][3], 'F');  // held by H3
     EXPECT_EQ(grid.GridChars[1][4], ' ');
+    EXPECT_EQ(emptied.clueLine, 6);
     EXPECT_EQ(lines[6], "1. *???*");
     EXPECT_EQ(lines[7], "2. *v2*");
 }
@@ -75,7 +77,7 @@ TEST_F(Crossword, EmptyingKeepsOnlyTheLettersOfFilledCrossingRecords) {
 TEST_F(Crossword, EmptyingARecordWithoutClueLineTouchesNoOtherLine) {
     lines = {"head", "1. *h1*", "d2", "d3", "d4", "1. *v1*", "2. *v2*"};  // H3's line is missing
     const auto before = lines;
-    EmptyRecord(grid, lines, 1, 1, 3, RecordDirection::Horizontal, 4);
+    EXPECT_EQ(EmptyRecord(grid, lines, 1, 1, 3, RecordDirection::Horizontal, 4).clueLine, 0);
     EXPECT_EQ(lines, before);
     EXPECT_EQ(Row(grid, 3), "F  I");
 }

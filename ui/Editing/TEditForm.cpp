@@ -1,6 +1,316 @@
 #include "ui/Editing/TEditForm.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/ClueLines.h"
+#include "ui/Napravlenie/TNaprav.h"
+#include "ui/Verdan/TForm1.h"
+#include "ui/platform/CommandGuard.h"
+#include "ui/platform/FilteredInputs.h"
+#include "ui/platform/Fonts.h"
+#include "ui/platform/Messages.h"
+#include "ui/platform/Text.h"
+
+using verdan::RecordDirection;
+
+namespace {
+const QColor kSkyBlue(166, 202, 240);
+const QColor kNavy(0, 0, 128);
+
+void Paint(QWidget* w, QPalette::ColorRole role, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(role, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QWidget* NewPanel(QWidget* parent, const QRect& geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(geometry);
+    Paint(panel, QPalette::Window, kSkyBlue);
+    return panel;
+}
+
+QLabel* NewCaption(QWidget* parent, const QString& text, const QRect& geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setFont(platform::PixelFont(platform::kTimes, 16, true));
+    Paint(label, QPalette::WindowText, kNavy);
+    return label;
+}
+
+QToolButton* NewSpeedButton(QWidget* parent, const char* name, const QString& caption, const QColor& colour,
+                            const QRect& geometry) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setAutoRaise(true);
+    button->setGeometry(geometry);
+    button->setFont(platform::PixelFont(platform::kTimes, 19, true));
+    Paint(button, QPalette::ButtonText, colour);
+    return button;
+}
+
+// Display-only controls keep their colours when disabled, so they stay readable.
+void ReadableWhenDisabled(QWidget* w) {
+    QPalette p = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Base})
+        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    w->setPalette(p);
+}
+
+bool ShiftHeld() { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
+
+}  // namespace
+
 TEditForm::TEditForm(verdan::ProgramState& state, Windows& windows) : state_(state), windows_(windows) {
     setObjectName("EditForm");
     setWindowTitle(QStringLiteral("Редактор записей"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    setFixedSize(394, 197);
+    Paint(this, QPalette::Window, Qt::black);
+    CreateControls();
+    windows_.Form1->display->onNumberButtonClick = [this](QToolButton* button) {
+        platform::RunGuarded([this, button] { NumberButtonClick(button); });
+    };
 }
+
+void TEditForm::CreateControls() {
+    Panel1 = NewPanel(this, {0, 0, 153, 160});
+    Panel1->setObjectName("Panel1");
+    Panel1->setEnabled(false);
+    NewCaption(Panel1, "Номер вопроса:", {8, 8, 137, 24});
+    UpDown1 = new QSpinBox(Panel1);
+    UpDown1->setObjectName("UpDown1");
+    UpDown1->setGeometry(40, 36, 73, 26);
+    UpDown1->setRange(1, 1);
+    UpDown1->setWrapping(false);
+    UpDown1->setAlignment(Qt::AlignCenter);
+    UpDown1->setFont(platform::PixelFont(platform::kTimes, 16, true));
+    eNumQuest1 = UpDown1->findChild<QLineEdit*>();
+    eNumQuest1->setObjectName("eNumQuest1");
+    eNumQuest1->setReadOnly(true);
+    ReadableWhenDisabled(UpDown1);
+    connect(UpDown1, &QSpinBox::valueChanged, this, [this] { platform::RunGuarded([this] { UpDown1MouseUp(); }); });
+
+    auto* panel4 = NewPanel(Panel1, {8, 70, 137, 82});
+    panel4->setObjectName("Panel4");
+    panel4->setEnabled(false);
+    rgOrient1 = new QGroupBox("Направление", panel4);
+    rgOrient1->setObjectName("rgOrient1");
+    rgOrient1->setGeometry(4, 2, 129, 78);
+    rgOrient1->setFont(platform::PixelFont(platform::kTimes, 15, true));
+    rgHorizontal = new QRadioButton("Горизонталь", rgOrient1);
+    rgVertical = new QRadioButton("Вертикаль", rgOrient1);
+    for (QWidget* w : {static_cast<QWidget*>(rgOrient1), static_cast<QWidget*>(rgHorizontal),
+                       static_cast<QWidget*>(rgVertical)})
+        ReadableWhenDisabled(w);
+    auto* radios = new QVBoxLayout(rgOrient1);
+    radios->addWidget(rgHorizontal);
+    radios->addWidget(rgVertical);
+
+    auto* panel2 = NewPanel(this, {154, 0, 240, 160});
+    panel2->setObjectName("Panel2");
+    NewCaption(panel2, "Маска:", {6, 8, 70, 24});
+    eMask1 = new QLineEdit(panel2);
+    eMask1->setObjectName("eMask1");
+    eMask1->setGeometry(82, 6, 150, 28);
+    eMask1->setEnabled(false);
+    ReadableWhenDisabled(eMask1);
+    eMask1->setFont(platform::PixelFont(platform::kTimes, 19, true));
+    NewCaption(panel2, "Ответ:", {6, 42, 70, 24});
+    eAnswer1 = new platform::AnswerEdit(panel2);
+    eAnswer1->setObjectName("eAnswer1");
+    eAnswer1->setGeometry(82, 40, 150, 28);
+    eAnswer1->setFont(platform::PixelFont(platform::kTimes, 19, true));
+    connect(eAnswer1, &QLineEdit::textChanged, this, [this](const QString& text) { sbOk->setEnabled(!text.isEmpty()); });
+    NewCaption(panel2, "Вопрос:", {6, 76, 228, 22});
+    mQuest1 = new platform::QuestionMemo(panel2);
+    mQuest1->setObjectName("mQuest1");
+    mQuest1->setGeometry(6, 100, 228, 54);
+    mQuest1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mQuest1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    mQuest1->setFont(platform::PixelFont(platform::kTimes, 16, true, true));
+    Paint(mQuest1, QPalette::Text, kNavy);
+    connect(mQuest1, &QPlainTextEdit::textChanged, this,
+            [this] { sbOk->setEnabled(!mQuest1->toPlainText().isEmpty()); });
+
+    auto* panel3 = NewPanel(this, {0, 162, 394, 35});
+    panel3->setObjectName("Panel3");
+    sbOk = NewSpeedButton(panel3, "sbOk", "Изменить", QColor(0, 128, 0), {40, 4, 130, 27});
+    sbOk->setEnabled(false);
+    connect(sbOk, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { sbOkClick(); }); });
+    sbCancel = NewSpeedButton(panel3, "sbCancel", "Отмена", Qt::red, {224, 4, 130, 27});
+    connect(sbCancel, &QToolButton::clicked, this, [this] { sbCancelClick(); });
+}
+
+// Centred on the main window, which stays disabled while the editor is shown.
+void TEditForm::ShowOverDisabledMain() {
+    windows_.Form1->setEnabled(false);
+    move(windows_.Form1->geometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+// Closing in any way (Отмена, Esc, the close box) gives the main window back.
+void TEditForm::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    Panel1->setEnabled(false);
+    sbOk->setEnabled(false);
+    windows_.Form1->setEnabled(true);
+}
+
+void TEditForm::sbCancelClick() { hide(); }
+
+void TEditForm::EditRecordClick() {
+    NumberCount = verdan::CountNumberedCells(state_.grid);
+    state_.EditOrigin = 'M';
+    Panel1->setEnabled(true);
+    {
+        const QSignalBlocker quiet(UpDown1);
+        UpDown1->setRange(1, std::max(1, NumberCount - 1));
+        UpDown1->setValue(1);
+    }
+    NumberButtonClick(nullptr);
+    ShowOverDisabledMain();
+}
+
+void TEditForm::UpDown1MouseUp() {
+    state_.EditOrigin = 'M';
+    NumberButtonClick(nullptr);
+}
+
+verdan::GridCell TEditForm::CellOfButton(const QToolButton* button) {
+    const QString name = button->objectName();  // "PN" + column and row in two digits each
+    return {name.mid(2, 2).toInt(), name.mid(4, 2).toInt()};
+}
+
+int TEditForm::NumberAt(int x, int y) const {
+    const QToolButton* button = windows_.Form1->display->NumberButtons[x][y];
+    return button ? button->text().toInt() : 0;
+}
+
+std::optional<verdan::GridCell> TEditForm::FindNumberButton(const QString& text) const {
+    const auto& g = state_.grid;
+    for (int y = 1; y <= g.GridHeight; ++y)
+        for (int x = 1; x <= g.GridWidth; ++x) {
+            const QToolButton* button = windows_.Form1->display->NumberButtons[x][y];
+            if (button && button->text() == text) return verdan::GridCell{x, y};
+        }
+    return std::nullopt;
+}
+
+void TEditForm::NumberButtonClick(QToolButton* sender) {
+    if (!state_.Filled || platform::IsBusy()) return;
+    if (sender && ShiftHeld()) {
+        const auto cell = CellOfButton(sender);
+        ClearRecord(cell.x, cell.y);
+        RecordChanged();
+        return;
+    }
+    mQuest1->clear();
+    eAnswer1->clear();
+    RecordClueLine = 0;
+    loaded_.reset();
+    if (state_.EditOrigin == 'B' && sender) {
+        Panel1->setEnabled(false);
+        ShowOverDisabledMain();
+        const auto cell = CellOfButton(sender);
+        RecordCol = cell.x;
+        RecordRow = cell.y;
+        eNumQuest1->setText(sender->text());
+    } else {
+        state_.EditOrigin = 'B';
+        const auto cell = FindNumberButton(eNumQuest1->text()).value_or(verdan::GridCell{});
+        RecordCol = cell.x;
+        RecordRow = cell.y;
+    }
+    const std::int32_t code = state_.grid.GridCodes[RecordCol][RecordRow];
+    if (auto direction = verdan::SingleStartDirection(code)) {
+        loaded_ = LoadedRecord{*direction, verdan::RecordLength(code, *direction)};
+    } else if (verdan::IsDoubleStart(code)) {
+        windows_.Naprav->exec();
+        const auto direction = state_.DirectionChoice == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
+        loaded_ = LoadedRecord{direction, verdan::RecordLength(code, direction)};
+    }
+    eMask1->clear();
+    if (loaded_) LoadRecord(*loaded_);
+    sbOk->setEnabled(false);
+}
+
+// The mask, the direction shown and the question of the record at RecordCol, RecordRow.
+void TEditForm::LoadRecord(const LoadedRecord& record) {
+    const auto lines = windows_.Form1->QuestionLines();
+    const verdan::ClueBook book{lines, state_.HorizClueCount};
+    const bool horizontal = record.direction == RecordDirection::Horizontal;
+    (horizontal ? rgHorizontal : rgVertical)->setChecked(true);
+    const std::string mask =
+        horizontal ? verdan::BuildHorizontalMask(state_.grid, book, RecordCol, RecordRow, record.length)
+                   : verdan::BuildVerticalMask(state_.grid, book, RecordCol, RecordRow, record.length);
+    RecordClueLine = verdan::FindRecordClueLine(book, record.direction, NumberAt(RecordCol, RecordRow));
+    eMask1->setText(platform::FromCp(mask));
+    if (RecordClueLine != 0) mQuest1->setPlainText(platform::FromCp(verdan::ClueQuestion(lines[RecordClueLine])));
+}
+
+void TEditForm::sbOkClick() {
+    if (!loaded_) {
+        platform::ShowWarning("Запись не выбрана: ни одна кнопка сетки не показывает этот номер.\rНичего не изменено.");
+        return;
+    }
+    if (RecordClueLine == 0) {
+        platform::ShowWarning("Строка этой записи не найдена в списке вопросов.\rНичего не изменено.");
+        return;
+    }
+    const std::string answer = platform::ToCp(eAnswer1->text());
+    if (!verdan::MaskMatches(answer, platform::ToCp(eMask1->text()))) {
+        platform::ShowError("Проверьте соответствие введёного\r               слова его маске!");
+        return;
+    }
+    WriteAnswer(answer);
+    WriteQuestion();
+    eAnswer1->clear();
+    sbOk->setEnabled(false);
+    RecordChanged();
+}
+
+void TEditForm::WriteAnswer(const std::string& answer) {
+    const auto& g = state_.grid;
+    for (const auto& c : verdan::WriteRecordLetters(state_.grid, RecordCol, RecordRow, loaded_->direction, answer))
+        if (QLabel* panel = windows_.Form1->display->CellPanels[c.x][c.y])
+            panel->setText(platform::FromCp(std::string(1, g.GridChars[c.x][c.y])));
+}
+
+void TEditForm::WriteQuestion() {
+    auto lines = windows_.Form1->QuestionLines();
+    const std::string question = platform::ToCp(mQuest1->toPlainText());
+    windows_.Form1->ReplaceQuestionLine(RecordClueLine, verdan::ReplaceClueQuestion(lines[RecordClueLine], question));
+}
+
+// Emptying a record: a double start asks for the direction first; any other
+// answer than 'H' or 'V' leaves everything as it is.
+void TEditForm::ClearRecord(int x, int y) {
+    const std::int32_t code = state_.grid.GridCodes[x][y];
+    if (auto direction = verdan::SingleStartDirection(code))
+        state_.DirectionChoice = *direction == RecordDirection::Horizontal ? 'H' : 'V';
+    else if (verdan::IsDoubleStart(code))
+        windows_.Naprav->exec();
+    else
+        return;
+    if (state_.DirectionChoice != 'H' && state_.DirectionChoice != 'V') return;
+    const auto direction = state_.DirectionChoice == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
+    auto lines = windows_.Form1->QuestionLines();
+    const auto emptied = verdan::EmptyRecord(state_.grid, lines, state_.HorizClueCount, x, y, direction,
+                                             verdan::RecordLength(code, direction));
+    for (const auto& c : emptied.cells)
+        if (QLabel* panel = windows_.Form1->display->CellPanels[c.x][c.y]) panel->clear();
+    if (emptied.clueLine != 0) windows_.Form1->ReplaceQuestionLine(emptied.clueLine, lines[emptied.clueLine]);
+}
+
+void TEditForm::RecordChanged() { windows_.Form1->mode.RecordChanged(!state_.ProjectFile.empty()); }

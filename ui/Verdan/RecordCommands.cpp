@@ -1,4 +1,5 @@
 // Opening the record editor from the menu.
+#include "ui/Editing/TEditForm.h"
 #include "ui/Verdan/TForm1.h"
 
-void TForm1::EditRecordClick() {}
+void TForm1::EditRecordClick() { windows.EditForm->EditRecordClick(); }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QUrl>
 #include <fstream>
 
@@ -302,6 +303,12 @@ void TForm1::SetQuestionLines(const std::vector<std::string>& lines) {
     QStringList text;
     for (const auto& line : lines) text << platform::FromCp(line);
     Question->setPlainText(text.join('\n'));
+}
+
+void TForm1::ReplaceQuestionLine(int index, const std::string& line) {
+    QTextCursor cursor(Question->document()->findBlockByNumber(index));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(platform::FromCp(line));
 }
 
 void TForm1::LoadQuestionFromDefTxt() {

@@ -66,6 +66,8 @@ public:
     // The memo's lines as cp1251 text.
     std::vector<std::string> QuestionLines() const;
     void SetQuestionLines(const std::vector<std::string>& lines);
+    // Replaces one line of the memo in place (the view keeps its scroll position).
+    void ReplaceQuestionLine(int index, const std::string& line);
     // Replaces the memo's text with the lines of AppDir + "Def.txt";
     // throws UserError when the file cannot be read.
     void LoadQuestionFromDefTxt();

@@ -1,0 +1,300 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/support/UiFixture.h"
+#include "ui/Editing/TEditForm.h"
+#include "core/ClueLines.h"
+#include "ui/platform/FilteredInputs.h"
+
+namespace verdan::test {
+namespace {
+
+using platform::Script;
+
+// (1, 1) = 1 starts КОТЫ across and КАША down; (4, 1) = 2 starts ЫЖБ down;
+// (1, 3) = 3 starts ШАЙБ across.
+constexpr std::string_view kCrossword = "4\r\n2434\t1\t1\t33\t\r\n1\t0\t0\t1\t\r\n24\t1\t1\t4\t\r\n1\t0\t0\t0\t";
+const char* const kLetters[] = {"КОТЫ", "А..Ж", "ШАЙБ", "А..."};
+constexpr int kV2Line = 7;
+constexpr int kH1Line = 1;
+
+const QString kMismatch = "Проверьте соответствие введёного\r               слова его маске!";
+
+class RecordEditor : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Start();
+        Open(dir.Write("cross.shab", kCrossword), script);
+        auto& g = state().grid;
+        for (int y = 1; y <= 4; ++y) {
+            const std::string row = Cp(kLetters[y - 1]);
+            for (int x = 1; x <= 4; ++x)
+                if (row[x - 1] != '.') g.GridChars[x][y] = row[x - 1];
+        }
+        form().display->ShowLetters();
+        auto lines = form().QuestionLines();
+        lines.insert(lines.begin() + 1, {Cp("1. *Мурлыки*"), Cp("3. *Хоккейный диск*")});
+        lines.insert(lines.end(), {Cp("1. *Еда из крупы*"), Cp("2. *Загадка*")});
+        form().SetQuestionLines(lines);
+        state().HorizClueCount = 2;
+        state().Filled = true;
+        form().mode.FillEnded(false);
+        form().Save->setEnabled(false);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(script.AllConsumed());
+        editor().hide();
+        ProgramTest::TearDown();
+    }
+
+    TEditForm& editor() { return *program->windows().EditForm; }
+    QToolButton* Button(int x, int y) { return form().display->NumberButtons[x][y]; }
+    void Click(int x, int y, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(Button(x, y), Qt::LeftButton, modifiers);
+    }
+    QString Line(int i) { return platform::FromCp(form().QuestionLines().at(i)); }
+    QString Caption(int x, int y) { return form().display->CellPanels[x][y]->text(); }
+
+    // Answers the direction dialog once it is shown.
+    void AnswerDirection(char direction) {
+        QTimer::singleShot(0, [this, direction] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            ++directionQuestions;
+            if (auto* b = dialog->findChild<QAbstractButton*>(direction == 'H' ? "Hor" : "Ver")) return b->click();
+            state().DirectionChoice = direction;
+            dialog->close();
+        });
+    }
+    void Type(const QString& answer, const QString& question) {
+        editor().eAnswer1->setText(answer);
+        editor().mQuest1->setPlainText(question);
+    }
+
+    Script script;
+    int directionQuestions = 0;
+};
+
+TEST_F(RecordEditor, ANumberButtonOpensItsRecordOverTheDisabledMainWindow) {
+    Click(4, 1);
+    auto& e = editor();
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_FALSE(form().isEnabled());
+    EXPECT_TRUE(e.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(e.Panel1->isEnabled());
+    EXPECT_EQ(e.eNumQuest1->text(), "2");
+    EXPECT_TRUE(e.rgVertical->isChecked());
+    EXPECT_EQ(e.eMask1->text(), "Ы*Б");
+    EXPECT_EQ(e.mQuest1->toPlainText(), "Загадка");
+    EXPECT_TRUE(e.eAnswer1->text().isEmpty());
+    EXPECT_FALSE(e.sbOk->isEnabled());
+    EXPECT_EQ(e.RecordClueLine, kV2Line);
+
+    QTest::keyClick(&e, Qt::Key_Escape);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_TRUE(form().isEnabled());
+}
+
+TEST_F(RecordEditor, ChangeWritesTheAnswerIntoGridAndPanelsAndTheQuestionIntoItsLine) {
+    Click(4, 1);
+    auto& e = editor();
+    QTest::keyClicks(e.eAnswer1, "sf1,");  // the Russian layout gives "ыа1б"; the filter capitals without the digit
+    EXPECT_EQ(e.eAnswer1->text(), "ЫАБ");
+    EXPECT_TRUE(e.sbOk->isEnabled());
+    e.mQuest1->setPlainText("Новый вопрос");
+    QTest::mouseClick(e.sbOk, Qt::LeftButton);
+    EXPECT_EQ(state().grid.GridChars[4][2], Cp("А")[0]);
+    EXPECT_EQ(Caption(4, 2), "А");
+    EXPECT_EQ(Line(kV2Line), "2. *Новый вопрос*");
+    EXPECT_TRUE(form().Save->isEnabled());
+    EXPECT_FALSE(form().miReWrite->isEnabled());
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_TRUE(e.eAnswer1->text().isEmpty());
+    EXPECT_FALSE(e.sbOk->isEnabled());
+    EXPECT_TRUE(script.Messages().empty());
+    e.sbCancel->click();
+    EXPECT_TRUE(form().TBSave->isEnabled());
+}
+
+TEST_F(RecordEditor, AnswersOfAnotherLengthOrAgainstTheMaskAreRefused) {
+    Click(4, 1);
+    for (const char* answer : {"ЫАБВ", "ЫА", "ААБ"}) {
+        Type(answer, "Вопрос");
+        editor().sbOk->click();
+    }
+    EXPECT_EQ(script.Texts(), QStringList(3, kMismatch));
+    EXPECT_EQ(Caption(4, 2), "Ж");
+    EXPECT_EQ(Line(kV2Line), "2. *Загадка*");
+    EXPECT_FALSE(form().Save->isEnabled());
+}
+
+TEST_F(RecordEditor, AnEmptyAnswerChangesOnlyTheQuestion) {
+    Click(4, 1);
+    Type("", "Другой вопрос");
+    editor().sbOk->click();
+    EXPECT_EQ(Line(kV2Line), "2. *Другой вопрос*");
+    EXPECT_EQ(Caption(4, 2), "Ж");
+    EXPECT_TRUE(form().Save->isEnabled());
+}
+
+TEST_F(RecordEditor, ADoubleStartAsksForTheDirection) {
+    AnswerDirection('V');
+    Click(1, 1);
+    EXPECT_EQ(directionQuestions, 1);
+    EXPECT_TRUE(editor().rgVertical->isChecked());
+    EXPECT_EQ(editor().eMask1->text(), "К*Ш*");
+    EXPECT_EQ(editor().mQuest1->toPlainText(), "Еда из крупы");
+    Type("КОША", "Вопрос");
+    editor().sbOk->click();
+    EXPECT_EQ(Caption(1, 2), "О");
+    editor().hide();
+
+    AnswerDirection('H');
+    Click(1, 1);
+    EXPECT_EQ(directionQuestions, 2);
+    EXPECT_TRUE(editor().rgHorizontal->isChecked());
+    EXPECT_EQ(editor().eMask1->text(), "К**Ы");
+    EXPECT_EQ(editor().mQuest1->toPlainText(), "Мурлыки");
+}
+
+TEST_F(RecordEditor, ACrossingRecordWithoutWordCountsAsFree) {
+    auto lines = form().QuestionLines();
+    lines[kH1Line] = NoWordClueLine(1);
+    form().SetQuestionLines(lines);
+    Click(4, 1);
+    EXPECT_EQ(editor().eMask1->text(), "**Б");
+}
+
+TEST_F(RecordEditor, ShiftClickEmptiesAllButTheSharedLettersWithoutOpening) {
+    Click(4, 1, Qt::ShiftModifier);
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(Caption(4, 1), "Ы");
+    EXPECT_EQ(Caption(4, 2), "");
+    EXPECT_EQ(state().grid.GridChars[4][2], ' ');
+    EXPECT_EQ(Caption(4, 3), "Б");
+    EXPECT_EQ(Line(kV2Line), "2. *???*");
+    EXPECT_EQ(state().DirectionChoice, 'V');
+    EXPECT_TRUE(form().Save->isEnabled());
+
+    // Across, with the crossing record now without word, only (1, 1) stays.
+    AnswerDirection('H');
+    Click(1, 1, Qt::ShiftModifier);
+    EXPECT_EQ(directionQuestions, 1);
+    for (int x = 2; x <= 4; ++x) EXPECT_EQ(Caption(x, 1), "") << x;
+    EXPECT_EQ(Caption(1, 1), "К");
+    EXPECT_EQ(Line(kH1Line), "1. *???*");
+}
+
+TEST_F(RecordEditor, TheMenuRunsTheUpDownOverTheNumberedCellsWithoutWrapping) {
+    AnswerDirection('H');
+    form().EditRecord->trigger();
+    auto& e = editor();
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_FALSE(form().isEnabled());
+    EXPECT_TRUE(e.Panel1->isEnabled());
+    EXPECT_EQ(e.NumberCount, 4);
+    EXPECT_EQ(e.UpDown1->minimum(), 1);
+    EXPECT_EQ(e.UpDown1->maximum(), 3);
+    EXPECT_FALSE(e.UpDown1->wrapping());
+    EXPECT_EQ(e.eMask1->text(), "К**Ы");
+
+    e.UpDown1->stepBy(1);
+    EXPECT_EQ(e.eNumQuest1->text(), "2");
+    EXPECT_EQ(e.eMask1->text(), "Ы*Б");
+    e.UpDown1->stepBy(5);
+    EXPECT_EQ(e.eNumQuest1->text(), "3");
+    EXPECT_EQ(e.eMask1->text(), "Ш**Б");
+    EXPECT_EQ(state().EditOrigin, 'B');
+    e.sbCancel->click();
+    EXPECT_TRUE(form().isEnabled());
+    EXPECT_FALSE(e.Panel1->isEnabled());
+}
+
+TEST_F(RecordEditor, AChangeOfAnImportedProjectEnablesRewrite) {
+    state().ProjectFile = dir / "p/Main.cpr";
+    Click(4, 1);
+    Type("ЫЖБ", "Загадка");
+    editor().sbOk->click();
+    EXPECT_TRUE(form().miReWrite->isEnabled());
+}
+
+TEST_F(RecordEditor, KeepingTheQuestionMarksLeavesTheRecordWithoutWord) {
+    auto lines = form().QuestionLines();
+    lines[kV2Line] = NoWordClueLine(2);
+    form().SetQuestionLines(lines);
+    Click(4, 1);
+    EXPECT_EQ(editor().mQuest1->toPlainText(), "???");
+    editor().eAnswer1->setText("ЫОБ");
+    editor().sbOk->click();
+    EXPECT_EQ(Caption(4, 2), "О");
+    EXPECT_EQ(Line(kV2Line), "2. *???*");
+    editor().hide();
+    AnswerDirection('H');
+    Click(1, 1);
+    EXPECT_EQ(editor().eMask1->text(), "К***");
+}
+
+TEST_F(RecordEditor, ChangeWithoutAClueLineChangesNothingAndSaysSo) {
+    auto lines = form().QuestionLines();
+    lines.pop_back();  // the line of 2 is missing
+    form().SetQuestionLines(lines);
+    const auto before = form().QuestionLines();
+    Click(4, 1);
+    EXPECT_EQ(editor().RecordClueLine, 0);
+    EXPECT_TRUE(editor().mQuest1->toPlainText().isEmpty());
+    Type("ЫЖБ", "Вопрос");
+    editor().sbOk->click();
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(form().QuestionLines(), before);
+    EXPECT_FALSE(form().Save->isEnabled());
+}
+
+TEST_F(RecordEditor, PastedTextIsFilteredLikeTypedText) {
+    Click(4, 1);
+    auto& e = editor();
+    e.mQuest1->clear();
+    QApplication::clipboard()->setText("Что*это?\tтакое\nвот");
+    e.mQuest1->paste();
+    EXPECT_EQ(e.mQuest1->toPlainText(), "Чтоэтотакоевот");
+    QApplication::clipboard()->setText("ы ж1б");
+    e.eAnswer1->paste();
+    EXPECT_EQ(e.eAnswer1->text(), "ЫЖБ");
+}
+
+TEST_F(RecordEditor, ClicksBeforeAFillAreIgnored) {
+    state().Filled = false;
+    Click(4, 1);
+    Click(4, 1, Qt::ShiftModifier);
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(Caption(4, 2), "Ж");
+}
+
+class RecordEditorWithoutSlots : public ProgramTest {};
+
+TEST_F(RecordEditorWithoutSlots, ChangeWithNoRecordLoadedSaysSo) {
+    Script script;
+    Start();
+    Open(dir.Write("none.shab", "2\r\n1\t1\t"), script);
+    state().Filled = true;
+    form().mode.FillEnded(false);
+    form().Save->setEnabled(false);
+    form().EditRecord->trigger();
+    auto& e = *program->windows().EditForm;
+    EXPECT_EQ(e.UpDown1->maximum(), 1);
+    EXPECT_TRUE(e.eMask1->text().isEmpty());
+    e.mQuest1->setPlainText("Вопрос");
+    e.sbOk->click();
+    EXPECT_EQ(script.Messages().size(), 1u);
+    EXPECT_FALSE(form().Save->isEnabled());
+    e.hide();
+}
+
+}  // namespace
+}  // namespace verdan::test
