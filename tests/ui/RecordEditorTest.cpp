@@ -9,6 +9,8 @@
 #include "tests/support/UiFixture.h"
 #include "ui/Editing/TEditForm.h"
 #include "core/ClueLines.h"
+#include "core/TextFile.h"
+#include "render/Pictures.h"
 #include "ui/platform/FilteredInputs.h"
 
 namespace verdan::test {
@@ -22,6 +24,18 @@ constexpr std::string_view kCrossword = "4\r\n2434\t1\t1\t33\t\r\n1\t0\t0\t1\t\r
 const char* const kLetters[] = {"КОТЫ", "А..Ж", "ШАЙБ", "А..."};
 constexpr int kV2Line = 7;
 constexpr int kH1Line = 1;
+
+// Answers the direction dialog once it is shown, counting the questions.
+void AnswerDirectionDialog(ProgramState& state, char direction, int* asked) {
+    QTimer::singleShot(0, [&state, direction, asked] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        ++*asked;
+        if (auto* b = dialog->findChild<QAbstractButton*>(direction == 'H' ? "Hor" : "Ver")) return b->click();
+        state.DirectionChoice = direction;
+        dialog->close();
+    });
+}
 
 const QString kMismatch = "Проверьте соответствие введёного\r               слова его маске!";
 
@@ -61,17 +75,7 @@ protected:
     QString Line(int i) { return platform::FromCp(form().QuestionLines().at(i)); }
     QString Caption(int x, int y) { return form().display->CellPanels[x][y]->text(); }
 
-    // Answers the direction dialog once it is shown.
-    void AnswerDirection(char direction) {
-        QTimer::singleShot(0, [this, direction] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_TRUE(dialog);
-            ++directionQuestions;
-            if (auto* b = dialog->findChild<QAbstractButton*>(direction == 'H' ? "Hor" : "Ver")) return b->click();
-            state().DirectionChoice = direction;
-            dialog->close();
-        });
-    }
+    void AnswerDirection(char direction) { AnswerDirectionDialog(state(), direction, &directionQuestions); }
     void Type(const QString& answer, const QString& question) {
         editor().eAnswer1->setText(answer);
         editor().mQuest1->setPlainText(question);
@@ -274,6 +278,40 @@ TEST_F(RecordEditor, ClicksBeforeAFillAreIgnored) {
     Click(4, 1, Qt::ShiftModifier);
     EXPECT_FALSE(editor().isVisible());
     EXPECT_EQ(Caption(4, 2), "Ж");
+}
+
+class RecordEditorAfterAFill : public ProgramTest {};
+
+TEST_F(RecordEditorAfterAFill, AChangedRecordShowsInGridClueListAndTheNextPictures) {
+    Script script;
+    Start();
+    Open(dir / "Templates/Mini.shab", script);  // 1: three across, two down from (1, 1)
+    form().Build->trigger();
+    ASSERT_TRUE(state().Filled);
+    script.File(platform::FromPath(dir / "out"));
+    form().Save->trigger();
+    const std::string before = ReadBytes(dir / "out" / kFillPictureName);
+
+    int asked = 0;
+    AnswerDirectionDialog(state(), 'H', &asked);
+    QTest::mouseClick(form().display->NumberButtons[1][1], Qt::LeftButton);
+    auto& e = *program->windows().EditForm;
+    ASSERT_EQ(e.eMask1->text().size(), 3);
+    QString answer = e.eMask1->text();
+    answer.replace('*', QChar(u'Щ'));  // fits every mask
+    e.eAnswer1->setText(answer);
+    e.mQuest1->setPlainText("Новый вопрос");
+    e.sbOk->click();
+    e.sbCancel->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(form().display->CellPanels[3][1]->text(), answer.right(1));
+    const std::string line = Cp("1. *Новый вопрос*");
+    EXPECT_EQ(form().QuestionLines().at(1), line);
+
+    ASSERT_TRUE(form().Save->isEnabled());
+    form().Save->trigger();
+    EXPECT_NE(ReadBytes(dir / "out" / kFillPictureName), before);
+    EXPECT_NE(ReadBytes(dir / "out" / kClueFileName).find(line + "\r\n"), std::string::npos);
 }
 
 class RecordEditorWithoutSlots : public ProgramTest {};
