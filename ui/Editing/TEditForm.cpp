@@ -173,13 +173,17 @@ void TEditForm::EditRecordClick() {
     NumberCount = verdan::CountNumberedCells(state_.grid);
     state_.EditOrigin = 'M';
     Panel1->setEnabled(true);
-    {
-        const QSignalBlocker quiet(UpDown1);
-        UpDown1->setRange(1, std::max(1, NumberCount - 1));
-        UpDown1->setValue(1);
-    }
+    ShowNumber(1);
     NumberButtonClick(nullptr);
     ShowOverDisabledMain();
+}
+
+// eNumQuest1 := number, within the up-down's range 1 .. NumberCount - 1,
+// without loading a record.
+void TEditForm::ShowNumber(int number) {
+    const QSignalBlocker quiet(UpDown1);
+    UpDown1->setRange(1, std::max(1, NumberCount - 1));
+    UpDown1->setValue(number);
 }
 
 void TEditForm::UpDown1MouseUp() {
@@ -225,7 +229,8 @@ void TEditForm::NumberButtonClick(QToolButton* sender) {
         const auto cell = CellOfButton(sender);
         RecordCol = cell.x;
         RecordRow = cell.y;
-        eNumQuest1->setText(sender->text());
+        NumberCount = verdan::CountNumberedCells(state_.grid);
+        ShowNumber(sender->text().toInt());
     } else {
         state_.EditOrigin = 'B';
         const auto cell = FindNumberButton(eNumQuest1->text()).value_or(verdan::GridCell{});

@@ -62,6 +62,7 @@ private:
 
     void CreateControls();
     void ShowOverDisabledMain();
+    void ShowNumber(int number);
     std::optional<verdan::GridCell> FindNumberButton(const QString& text) const;
     std::optional<LoadedRecord> RecordAt(int x, int y, bool askAlways);
     void LoadRecord(const LoadedRecord& record);
