@@ -95,14 +95,13 @@ bool IsNounBySynonyms(const std::string& word, const std::vector<std::string>& s
     const WordKind kind = dictionary.KindOf(word);
     if (kind != WordKind::Unknown) return kind == WordKind::Noun;
     int nouns = 0;
-    int others = 0;
+    int words = 0;
     for (const auto& term : synonyms) {
         if (IsPhrase(term)) continue;
-        const WordKind k = dictionary.KindOf(term);
-        nouns += k == WordKind::Noun;
-        others += k == WordKind::Other;
+        ++words;
+        nouns += dictionary.KindOf(term) == WordKind::Noun;
     }
-    return nouns > others;
+    return 2 * nouns > words;
 }
 
 void ImportThesaurus(const std::vector<ThesaurusEntry>& entries, const ThesaurusImportOptions& options,
@@ -110,6 +109,10 @@ void ImportThesaurus(const std::vector<ThesaurusEntry>& entries, const Thesaurus
     const CandidateList list(entries);
     report.Drop("тезаурус: не слово из 2–9 русских букв", list.rejectedCount());
     for (const auto& c : list.candidates()) {
+        if (options.dictionary && !options.dictionary->Knows(c.word)) {
+            report.Drop("тезаурус: нет в словаре в начальной форме");
+            continue;
+        }
         if (options.dictionary && options.nounsOnly && !IsNounBySynonyms(c.word, c.synonyms, *options.dictionary)) {
             report.Drop("тезаурус: не существительное");
             continue;

@@ -12,7 +12,9 @@
 namespace verdan::import {
 
 struct ThesaurusImportOptions {
-    const SpellDictionary* dictionary = nullptr;  // tells nouns; without it every word counts
+    // Words it lacks are no dictionary forms and are dropped; it tells the
+    // nouns. Without it every word counts.
+    const SpellDictionary* dictionary = nullptr;
     bool nounsOnly = true;
 };
 
@@ -22,7 +24,8 @@ struct ThesaurusImportOptions {
 std::string ChooseClue(const std::string& answer, const std::vector<std::string>& synonyms);
 
 // Whether `word` is a noun: as the dictionary declines it, or for a word it
-// does not decline, as most of its single-word synonyms are.
+// lists without declension (irregular, indeclinable, or no noun at all) when
+// more than half of its single-word synonyms are nouns.
 bool IsNounBySynonyms(const std::string& word, const std::vector<std::string>& synonyms, const SpellDictionary& dictionary);
 
 void ImportThesaurus(const std::vector<ThesaurusEntry>& entries, const ThesaurusImportOptions& options,

@@ -15,7 +15,7 @@ using test::Cp;
 class SectionImport : public ::testing::Test {
 protected:
     SectionImport() {
-        dic = dir.Write("ru.dic", "4\nкот/K\nсобака/H\nлес/K\nкрасный/AES\n");
+        dic = dir.Write("ru.dic", "5\nкот/K\nсобака/H\nлес/K\nкрасный/AES\nпес/K\n");
         thesaurus = dir.Write("th.dat", "UTF-8\nпёс|1\n(синоним)|собака|барбос\n");
     }
 
@@ -61,13 +61,15 @@ TEST_F(SectionImport, ListLinesBecomeSortedRecordsAndBadLinesAreNamed) {
 }
 
 TEST_F(SectionImport, ListsComeBeforeTheThesaurusAndTheFirstListWins) {
+    // "барбос" is in the thesaurus only: a list may use it, the thesaurus
+    // part takes only the dictionary's words.
     const auto first = dir.Write("a.txt", "собака\tЛает\n");
     const auto second = dir.Write("b.txt", "собака\tВерный друг\nкот\tМурлыка\n");
     const auto bs = dir / "Mix.bs";
     ASSERT_EQ(Run({"--thesaurus", thesaurus.string(), "--list", first.string(), "--list", second.string(), bs.string()}), 0)
         << err.str();
     EXPECT_EQ(ReadSectionFile(bs).records, (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("ПЕС\t\tСобака, барбос"),
-                                                                     Cp("БАРБОС\t\tПёс, собака"), Cp("СОБАКА\t\tЛает")}));
+                                                                     Cp("СОБАКА\t\tЛает")}));
 }
 
 TEST_F(SectionImport, StrictRunsWriteNothingWhenAListLineIsDropped) {

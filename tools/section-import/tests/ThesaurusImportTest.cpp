@@ -33,7 +33,7 @@ const char* const kThesaurus =
 
 SpellDictionary Dictionary() {
     SpellDictionary d;
-    for (const char* noun : {"ёж", "колючка", "чепуха", "ерунда", "чушь", "вздор", "смысл", "лес", "роща", "бор"})
+    for (const char* noun : {"ёж", "колючка", "чепуха", "ерунда", "чушь", "вздор", "смысл", "лес", "роща", "бор", "лесок"})
         d.Add(Cp(noun), "K");
     for (const char* verb : {"бежать", "нестись", "мчаться"}) d.Add(Cp(verb), "LRY");
     return d;
@@ -113,21 +113,24 @@ TEST(ImportThesaurus, MakesNounRecordsFromHeadwordsAndSynonyms) {
     ImportThesaurus(entries, {&dictionary, true}, section, report);
     const auto built = section.Build();
     // Headwords are clued from their own entry first, synonyms from the
-    // entries that list them; one stem is said once ("ёж", not "ёж, ежик").
+    // entries that list them; one stem is said once ("ёж", not "ёж, ежик");
+    // "ежик" is no dictionary word here.
     EXPECT_EQ(built.records, Cps({"ЕЖ\t\tКолючка", "БОР\t\tЛес, роща", "ЛЕС\t\tРоща, бор",
-                                  "ЕЖИК\t\tКолючка", "РОЩА\t\tЛес, бор", "ЧУШЬ\t\tЧепуха, ерунда, вздор",
+                                  "РОЩА\t\tЛес, бор", "ЧУШЬ\t\tЧепуха, ерунда, вздор",
                                   "ВЗДОР\t\tЧепуха, ерунда, чушь", "ЛЕСОК\t\tРоща, бор",
                                   "ЕРУНДА\t\tЧепуха, чушь, вздор", "ЧЕПУХА\t\tЕрунда, чушь, вздор",
                                   "КОЛЮЧКА\t\tЁж"}));
     EXPECT_EQ(BaseIndexAt(built.BaseIndex, 4).start, 3);
-    EXPECT_EQ(BaseIndexAt(built.BaseIndex, 4).count, 3);
+    EXPECT_EQ(BaseIndexAt(built.BaseIndex, 4).count, 2);
     EXPECT_EQ(report.dropped.at("тезаурус: не существительное"), 3);  // бежать, нестись, мчаться
+    EXPECT_EQ(report.dropped.at("тезаурус: нет в словаре в начальной форме"), 1);
 }
 
 TEST(ImportThesaurus, UndeclinedWordsAreNounsWhenMostOfTheirSynonymsAre) {
     const SpellDictionary d = Dictionary();
     EXPECT_TRUE(IsNounBySynonyms(Cp("ерундистика"), Cps({"чепуха", "вздор", "нестись"}), d));
     EXPECT_FALSE(IsNounBySynonyms(Cp("бегать"), Cps({"нестись", "мчаться", "бор"}), d));
+    EXPECT_FALSE(IsNounBySynonyms(Cp("вчера"), Cps({"накануне", "давеча", "вечер"}), d));
     EXPECT_FALSE(IsNounBySynonyms(Cp("нечто"), Cps({"сапоги всмятку"}), d));
 }
 
