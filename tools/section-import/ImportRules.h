@@ -3,8 +3,12 @@
 // All text is cp1251 bytes.
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace verdan::import {
+
+// Words folded by FoldLower.
+using WordSet = std::unordered_set<std::string>;
 
 // The word in lower case with "ё" folded to "е"; other bytes unchanged.
 std::string FoldLower(std::string_view word);

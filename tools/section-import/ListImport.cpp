@@ -12,8 +12,10 @@ namespace {
 
 // Why a line cannot become a record, or nothing when it can.
 std::optional<std::string> LineProblem(std::string_view word, std::string_view clue, const std::string& answer,
-                                       const KnownWordTest& isKnown, const SectionBuilder& section) {
+                                       const KnownWordTest& isKnown, const WordSet& excluded,
+                                       const SectionBuilder& section) {
     if (answer.empty()) return "не слово из 2–9 русских букв";
+    if (excluded.contains(FoldLower(word))) return "исключённое слово";
     if (!IsCleanClue(clue)) return "вопрос пуст или содержит табуляцию, «?» или «*»";
     if (PhraseSharesStem(answer, clue)) return "вопрос содержит корень ответа";
     if (!isKnown(word)) return "слова нет ни в словаре, ни в тезаурусе";
@@ -21,21 +23,34 @@ std::optional<std::string> LineProblem(std::string_view word, std::string_view c
     return std::nullopt;
 }
 
+// The lines of a UTF-8 source that carry text: no blank or "#" comment line.
+std::vector<std::pair<size_t, std::string>> TextLines(const std::filesystem::path& file) {
+    std::vector<std::pair<size_t, std::string>> out;
+    const auto lines = SplitLines(DecodeToCp1251(ReadFileBytes(file), "UTF-8", file));
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!TrimBlanks(lines[i]).empty() && !lines[i].starts_with('#')) out.emplace_back(i + 1, lines[i]);
+    return out;
+}
+
 }  // namespace
 
-int ImportWordList(const std::filesystem::path& file, const KnownWordTest& isKnown, SectionBuilder& section,
-                   ImportReport& report, std::ostream& problems) {
-    const auto lines = SplitLines(DecodeToCp1251(ReadFileBytes(file), "UTF-8", file));
+WordSet ReadWordSet(const std::filesystem::path& file) {
+    WordSet words;
+    for (const auto& [number, line] : TextLines(file)) words.insert(FoldLower(TrimBlanks(line)));
+    return words;
+}
+
+int ImportWordList(const std::filesystem::path& file, const KnownWordTest& isKnown, const WordSet& excluded,
+                   SectionBuilder& section, ImportReport& report, std::ostream& problems) {
     int droppedLines = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        if (TrimBlanks(line).empty() || line.starts_with('#')) continue;
+    for (const auto& [number, text] : TextLines(file)) {
+        const std::string_view line = text;
         const size_t tab = line.find('\t');
         const std::string_view word = TrimBlanks(line.substr(0, tab));
         const std::string_view clue = tab == std::string_view::npos ? std::string_view() : TrimBlanks(line.substr(tab + 1));
         const std::string answer = AnswerOf(word);
-        if (const auto problem = LineProblem(word, clue, answer, isKnown, section)) {
-            problems << DisplayPath(file) << ':' << i + 1 << ": " << *problem << ": " << Cp1251ToUtf8(line) << '\n';
+        if (const auto problem = LineProblem(word, clue, answer, isKnown, excluded, section)) {
+            problems << DisplayPath(file) << ':' << number << ": " << *problem << ": " << Cp1251ToUtf8(line) << '\n';
             report.Drop("список: " + *problem);
             ++droppedLines;
             continue;

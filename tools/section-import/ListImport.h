@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "tools/section-import/ImportRules.h"
 #include "tools/section-import/SectionBuilder.h"
 
 namespace verdan::import {
@@ -14,9 +15,13 @@ namespace verdan::import {
 // or the thesaurus knows it.
 using KnownWordTest = std::function<bool(std::string_view)>;
 
-// Adds every good line to `section`; each dropped line is reported to
-// `problems` as "file:line: reason: text". Returns the number dropped.
-int ImportWordList(const std::filesystem::path& file, const KnownWordTest& isKnown, SectionBuilder& section,
-                   ImportReport& report, std::ostream& problems);
+// Adds every good line to `section`; each dropped line (among them every
+// word of `excluded`) is reported to `problems` as "file:line: reason: text".
+// Returns the number dropped.
+int ImportWordList(const std::filesystem::path& file, const KnownWordTest& isKnown, const WordSet& excluded,
+                   SectionBuilder& section, ImportReport& report, std::ostream& problems);
+
+// The words of a file of one word a line (UTF-8, "#" comments), folded.
+WordSet ReadWordSet(const std::filesystem::path& file);
 
 }  // namespace verdan::import

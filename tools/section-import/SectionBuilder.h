@@ -11,7 +11,9 @@ namespace verdan::import {
 
 struct ImportReport {
     std::map<std::string, int> dropped;  // reason (UTF-8) -> how many
-    void Drop(const std::string& reason, int count = 1) { dropped[reason] += count; }
+    void Drop(const std::string& reason, int count = 1) {
+        if (count > 0) dropped[reason] += count;
+    }
     int DroppedTotal() const;
 };
 

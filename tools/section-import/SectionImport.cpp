@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <unordered_set>
 
 #include "core/Errors.h"
 #include "core/TextFile.h"
@@ -24,6 +23,7 @@ constexpr const char* kUsage =
     "  --thesaurus ФАЙЛ  тезаурус MyThes (.dat): его слова идут после списков\n"
     "  --known ФАЙЛ      тезаурус только для проверки слов списков\n"
     "  --dic ФАЙЛ        словарь hunspell (.dic), по умолчанию /usr/share/hunspell/ru_RU.dic\n"
+    "  --exclude ФАЙЛ    слова, которых не должно быть ни в ответах, ни в вопросах\n"
     "  --all-words       брать из тезауруса не только существительные\n"
     "  --strict          не записывать раздел, если отброшена хоть одна строка списка\n";
 
@@ -31,6 +31,7 @@ struct Options {
     std::vector<std::filesystem::path> lists;
     std::optional<std::filesystem::path> thesaurus;
     std::optional<std::filesystem::path> known;
+    std::optional<std::filesystem::path> exclude;
     std::filesystem::path dictionary = kDefaultDictionary;
     bool allWords = false;
     bool strict = false;
@@ -43,12 +44,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--list" || arg == "--thesaurus" || arg == "--known" || arg == "--dic";
+        const bool takesValue = arg == "--list" || arg == "--thesaurus" || arg == "--known" || arg == "--dic" || arg == "--exclude";
         if (takesValue && i + 1 == args.size()) return std::nullopt;
         if (arg == "--list") options.lists.emplace_back(args[++i]);
         else if (arg == "--thesaurus") options.thesaurus = args[++i];
         else if (arg == "--known") options.known = args[++i];
         else if (arg == "--dic") options.dictionary = args[++i];
+        else if (arg == "--exclude") options.exclude = args[++i];
         else if (arg == "--all-words") options.allWords = true;
         else if (arg == "--strict") options.strict = true;
         else if (arg.starts_with("--")) return std::nullopt;
@@ -60,8 +62,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
 }
 
 // The single words of a thesaurus, folded, for the word check of the lists.
-std::unordered_set<std::string> ThesaurusWords(const std::vector<ThesaurusEntry>& entries) {
-    std::unordered_set<std::string> words;
+WordSet ThesaurusWords(const std::vector<ThesaurusEntry>& entries) {
+    WordSet words;
     for (const auto& entry : entries) {
         words.insert(FoldLower(entry.headword));
         for (const auto& meaning : entry.meanings)
@@ -74,22 +76,25 @@ int Import(const Options& options, std::ostream& out, std::ostream& err) {
     const SpellDictionary dictionary = SpellDictionary::Read(options.dictionary);
     std::vector<ThesaurusEntry> thesaurus;
     if (options.thesaurus) thesaurus = ReadThesaurus(*options.thesaurus);
-    std::unordered_set<std::string> thesaurusWords = ThesaurusWords(thesaurus);
+    WordSet thesaurusWords = ThesaurusWords(thesaurus);
     if (options.known) thesaurusWords.merge(ThesaurusWords(ReadThesaurus(*options.known)));
     const KnownWordTest isKnown = [&](std::string_view word) {
         return dictionary.Knows(word) || thesaurusWords.contains(FoldLower(word));
     };
 
+    const WordSet excluded = options.exclude ? ReadWordSet(*options.exclude) : WordSet();
+
     SectionBuilder section;
     ImportReport report;
     int droppedLines = 0;
-    for (const auto& list : options.lists) droppedLines += ImportWordList(list, isKnown, section, report, err);
+    for (const auto& list : options.lists)
+        droppedLines += ImportWordList(list, isKnown, excluded, section, report, err);
     if (options.strict && droppedLines > 0) {
         err << "Отброшено строк списков: " << droppedLines << "; раздел " << DisplayPath(options.output)
             << " не записан.\n";
         return 1;
     }
-    ImportThesaurus(thesaurus, {&dictionary, !options.allWords}, section, report);
+    ImportThesaurus(thesaurus, {&dictionary, !options.allWords, excluded}, section, report);
 
     const SectionFile built = section.Build();
     WriteSectionFile(options.output, built);

@@ -1,10 +1,12 @@
 #pragma once
 // A hunspell dictionary (.dic with its .aff beside it) as far as the
-// importer needs it: which words it knows and which of them are nouns.
+// importer needs it: its entries (the dictionary forms), the forms its
+// suffix rules make of them, and which entries are nouns.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace verdan::import {
 
@@ -16,19 +18,36 @@ enum class WordKind {
 
 class SpellDictionary {
 public:
-    // Reads `dic`; the encoding is the SET line of the .aff file of the same
-    // name (UTF-8 when there is none). Throws UserError on a file it cannot read.
+    // Reads `dic` and the suffix rules of the .aff file of the same name,
+    // in the encoding of its SET line (without an .aff: UTF-8, no rules).
+    // Throws UserError on a file it cannot read.
     static SpellDictionary Read(const std::filesystem::path& dic);
 
     // Words are cp1251, in any case; "ё" and "е" are the same letter here.
-    bool Knows(std::string_view word) const;
-    WordKind KindOf(std::string_view word) const;  // Unknown for an unlisted word too
-    size_t size() const { return kinds_.size(); }
+    bool IsEntry(std::string_view word) const;
+    bool Knows(std::string_view word) const;  // an entry or a form a suffix rule makes of one
+    WordKind KindOf(std::string_view word) const;  // of an entry; Unknown for any other word
 
     void Add(std::string_view word, std::string_view flags);
+    // A rule "SFX flag strip add condition": the form is the entry without
+    // `strip` at its end, plus `add`, for entries whose end matches `condition`.
+    void AddSuffixRule(char flag, std::string_view strip, std::string_view add, std::string_view condition);
 
 private:
-    std::unordered_map<std::string, WordKind> kinds_;
+    struct Entry {
+        WordKind kind = WordKind::Unknown;
+        std::string flags;
+    };
+    struct SuffixRule {
+        char flag;
+        std::string strip;
+        std::string add;
+        std::vector<std::string> condition;  // per letter: its set, "^" first when negated; "" any
+    };
+    static bool EndMatches(std::string_view entry, const std::vector<std::string>& condition);
+
+    std::unordered_map<std::string, Entry> entries_;
+    std::vector<SuffixRule> suffixRules_;
 };
 
 }  // namespace verdan::import

@@ -15,6 +15,9 @@ constexpr std::string_view kClueSeparator = ", ";
 
 bool IsPhrase(const std::string& term) { return term.find(' ') != std::string::npos; }
 
+// A term with a usage label such as "(прост.)" or "(бранн.)": no clue.
+bool IsLabelled(const std::string& term) { return term.find('(') != std::string::npos; }
+
 // Two terms that would say the same twice in one question.
 bool SameTerm(const std::string& a, const std::string& b) {
     return IsPhrase(a) || IsPhrase(b) ? FoldLower(a) == FoldLower(b) : SharesStem(a, b);
@@ -29,9 +32,10 @@ struct Candidate {
 // Every answer of the thesaurus in order of first appearance, with the terms
 // that may clue it: its own entry's terms first, then for each entry that
 // lists it the headword and the other terms of that meaning.
+// Excluded words are neither answers nor clues.
 class CandidateList {
 public:
-    explicit CandidateList(const std::vector<ThesaurusEntry>& entries) {
+    CandidateList(const std::vector<ThesaurusEntry>& entries, const WordSet& excluded) : excluded_(excluded) {
         for (const auto& entry : entries)
             if (auto* c = Find(entry.headword))
                 for (const auto& meaning : entry.meanings)
@@ -39,17 +43,21 @@ public:
         for (const auto& entry : entries)
             for (const auto& meaning : entry.meanings)
                 if (IsSynonymMeaning(meaning))
-                    for (const auto& term : meaning.terms)
+                    for (const auto& term : meaning.terms) {
                         if (auto* c = Find(term)) {
-                            c->synonyms.emplace_back(TrimBlanks(entry.headword));
+                            Append(*c, {entry.headword}, term);
                             Append(*c, meaning.terms, term);
                         }
+                    }
     }
 
     const std::vector<Candidate>& candidates() const { return candidates_; }
     int rejectedCount() const { return static_cast<int>(rejected_.size()); }
+    int excludedCount() const { return static_cast<int>(excludedMet_.size()); }
 
 private:
+    bool IsExcluded(std::string_view word) const { return excluded_.contains(FoldLower(word)); }
+
     Candidate* Find(const std::string& term) {
         const std::string word(TrimBlanks(term));
         const std::string answer = AnswerOf(word);
@@ -57,19 +65,25 @@ private:
             rejected_.insert(FoldLower(word));
             return nullptr;
         }
+        if (IsExcluded(word)) {
+            excludedMet_.insert(answer);
+            return nullptr;
+        }
         const auto [it, fresh] = index_.emplace(answer, candidates_.size());
         if (fresh) candidates_.push_back({answer, word, {}});
         return &candidates_[it->second];
     }
 
-    static void Append(Candidate& c, const std::vector<std::string>& terms, const std::string& except) {
+    void Append(Candidate& c, const std::vector<std::string>& terms, const std::string& except) const {
         for (const auto& term : terms)
-            if (term != except) c.synonyms.emplace_back(TrimBlanks(term));
+            if (term != except && !IsExcluded(TrimBlanks(term))) c.synonyms.emplace_back(TrimBlanks(term));
     }
 
+    const WordSet& excluded_;
     std::vector<Candidate> candidates_;
     std::unordered_map<std::string, size_t> index_;
     std::set<std::string> rejected_;
+    std::set<std::string> excludedMet_;
 };
 
 }  // namespace
@@ -78,7 +92,7 @@ std::string ChooseClue(const std::string& answer, const std::vector<std::string>
     std::vector<std::string> chosen;
     size_t length = 0;
     for (const auto& term : synonyms) {
-        if (!IsCleanClue(term) || PhraseSharesStem(answer, term)) continue;
+        if (!IsCleanClue(term) || IsLabelled(term) || PhraseSharesStem(answer, term)) continue;
         if (std::any_of(chosen.begin(), chosen.end(), [&](const auto& c) { return SameTerm(c, term); })) continue;
         const size_t added = term.size() + (chosen.empty() ? 0 : kClueSeparator.size());
         if (length + added > kMaxClueLength) continue;
@@ -106,11 +120,12 @@ bool IsNounBySynonyms(const std::string& word, const std::vector<std::string>& s
 
 void ImportThesaurus(const std::vector<ThesaurusEntry>& entries, const ThesaurusImportOptions& options,
                      SectionBuilder& section, ImportReport& report) {
-    const CandidateList list(entries);
+    const CandidateList list(entries, options.excluded);
     report.Drop("тезаурус: не слово из 2–9 русских букв", list.rejectedCount());
+    report.Drop("тезаурус: исключённое слово", list.excludedCount());
     for (const auto& c : list.candidates()) {
-        if (options.dictionary && !options.dictionary->Knows(c.word)) {
-            report.Drop("тезаурус: нет в словаре в начальной форме");
+        if (options.dictionary && !options.dictionary->IsEntry(c.word) && options.dictionary->Knows(c.word)) {
+            report.Drop("тезаурус: не начальная форма слова");
             continue;
         }
         if (options.dictionary && options.nounsOnly && !IsNounBySynonyms(c.word, c.synonyms, *options.dictionary)) {

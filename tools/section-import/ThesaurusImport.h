@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/section-import/ImportRules.h"
 #include "tools/section-import/SectionBuilder.h"
 #include "tools/section-import/SpellDictionary.h"
 #include "tools/section-import/Thesaurus.h"
@@ -16,11 +17,12 @@ struct ThesaurusImportOptions {
     // nouns. Without it every word counts.
     const SpellDictionary* dictionary = nullptr;
     bool nounsOnly = true;
+    WordSet excluded;  // never answers nor clues (obscenities, slurs)
 };
 
 // The question of `answer` from its synonyms in order of preference: the
 // first one to three that are clean, share no stem with the answer or each
-// other and fit a short line; empty when none qualifies.
+// other, carry no usage label and fit a short line; empty when none qualifies.
 std::string ChooseClue(const std::string& answer, const std::vector<std::string>& synonyms);
 
 // Whether `word` is a noun: as the dictionary declines it, or for a word it

@@ -61,15 +61,23 @@ TEST_F(SectionImport, ListLinesBecomeSortedRecordsAndBadLinesAreNamed) {
 }
 
 TEST_F(SectionImport, ListsComeBeforeTheThesaurusAndTheFirstListWins) {
-    // "барбос" is in the thesaurus only: a list may use it, the thesaurus
-    // part takes only the dictionary's words.
+    // "барбос" is in the thesaurus only, and a noun by its synonyms.
     const auto first = dir.Write("a.txt", "собака\tЛает\n");
     const auto second = dir.Write("b.txt", "собака\tВерный друг\nкот\tМурлыка\n");
     const auto bs = dir / "Mix.bs";
     ASSERT_EQ(Run({"--thesaurus", thesaurus.string(), "--list", first.string(), "--list", second.string(), bs.string()}), 0)
         << err.str();
     EXPECT_EQ(ReadSectionFile(bs).records, (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("ПЕС\t\tСобака, барбос"),
-                                                                     Cp("СОБАКА\t\tЛает")}));
+                                                                     Cp("БАРБОС\t\tПёс, собака"), Cp("СОБАКА\t\tЛает")}));
+}
+
+TEST_F(SectionImport, ExcludedWordsStayOutOfListsToo) {
+    const auto excluded = dir.Write("excluded.txt", "# грубые слова\nсобака\n");
+    const auto list = dir.Write("list.txt", "собака\tДруг человека\nкот\tМурлыка\n");
+    const auto bs = dir / "Pets.bs";
+    ASSERT_EQ(Run({"--exclude", excluded.string(), "--list", list.string(), bs.string()}), 0) << err.str();
+    EXPECT_EQ(ReadSectionFile(bs).records, std::vector<std::string>{Cp("КОТ\t\tМурлыка")});
+    EXPECT_NE(err.str().find("list.txt:1: исключённое слово"), std::string::npos) << err.str();
 }
 
 TEST_F(SectionImport, StrictRunsWriteNothingWhenAListLineIsDropped) {

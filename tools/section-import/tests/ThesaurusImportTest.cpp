@@ -28,7 +28,7 @@ const char* const kThesaurus =
     "бежать|1\n"
     "(синоним)|нестись|мчаться\n"
     "лес|2\n"
-    "(синоним)|роща|бор|лесок\n"
+    "(синоним)|роща|бор|лесок|рощи\n"
     "(связанный термин)|дерево\n";
 
 SpellDictionary Dictionary() {
@@ -36,6 +36,7 @@ SpellDictionary Dictionary() {
     for (const char* noun : {"ёж", "колючка", "чепуха", "ерунда", "чушь", "вздор", "смысл", "лес", "роща", "бор", "лесок"})
         d.Add(Cp(noun), "K");
     for (const char* verb : {"бежать", "нестись", "мчаться"}) d.Add(Cp(verb), "LRY");
+    d.AddSuffixRule('K', Cp("а"), Cp("и"), Cp("а"));
     return d;
 }
 
@@ -81,12 +82,20 @@ TEST(Thesaurus, Windows1251ThesauriAreReadAsTheyAre) {
 
 TEST(SpellDictionaryFile, KnowsItsWordsAndTheirKindInItsOwnEncoding) {
     test::TempDir dir;
-    dir.Write("ru.aff", "SET microsoft-cp1251\n");
-    const auto dic = dir.Write("ru.dic", Cp("5\nёж/K\nкрасный/AES\nпальто\nбежать/LRY\nЧита/H st:x\n"));
+    dir.Write("ru.aff", "SET microsoft-cp1251\n" + Cp("SFX A Y 2\n"
+                                                    "SFX A   ый   ое     [^ц]ый\n"
+                                                    "SFX A   ый   ого/B  ый\n"
+                                                    "SFX K Y 1\n"
+                                                    "SFX K   0    а      .\n"));
+    const auto dic = dir.Write("ru.dic", Cp("6\nёж/K\nкрасный/AES\nкуцый/A\nпальто\nбежать/LRY\nЧита/H st:x\n"));
     const auto d = SpellDictionary::Read(dic);
-    EXPECT_TRUE(d.Knows(Cp("ЕЖ")));
-    EXPECT_TRUE(d.Knows(Cp("чита")));
-    EXPECT_FALSE(d.Knows(Cp("кот")));
+    EXPECT_TRUE(d.IsEntry(Cp("ЕЖ")));
+    EXPECT_TRUE(d.IsEntry(Cp("чита")));
+    EXPECT_FALSE(d.IsEntry(Cp("ежа")));
+    // Forms made by the suffix rules of the entry's flags, where the
+    // condition holds: "куцый" ends in "цый", so no "куцое".
+    for (const char* form : {"ежа", "ЁЖА", "красное", "красного", "куцого"}) EXPECT_TRUE(d.Knows(Cp(form))) << form;
+    for (const char* form : {"кот", "куцое", "пальтоа", "красныйа", "ое"}) EXPECT_FALSE(d.Knows(Cp(form))) << form;
     EXPECT_EQ(d.KindOf(Cp("еж")), WordKind::Noun);
     EXPECT_EQ(d.KindOf(Cp("Чита")), WordKind::Noun);
     EXPECT_EQ(d.KindOf(Cp("красный")), WordKind::Other);
@@ -100,6 +109,7 @@ TEST(ChooseClue, TakesUpToThreeSynonymsThatDoNotGiveTheAnswerAway) {
     // One stem is said once, and a term the question could not hold is passed over.
     EXPECT_EQ(ChooseClue(Cp("ВЗДОР"), Cps({"нелепость", "нелепица", "что?", "абсурд"})), Cp("Нелепость, абсурд"));
     EXPECT_EQ(ChooseClue(Cp("КОТ"), Cps({"котик", "котяра"})), "");
+    EXPECT_EQ(ChooseClue(Cp("ПОДЗАТЫЛЬНИК"), Cps({"затрещина (прост.)", "оплеуха"})), Cp("Оплеуха"));
     const std::string longTerm(58, '\xE0');
     EXPECT_EQ(ChooseClue(Cp("ДОМ"), {longTerm, Cp("изба")}), CapitalizeFirst(longTerm));
 }
@@ -110,20 +120,35 @@ TEST(ImportThesaurus, MakesNounRecordsFromHeadwordsAndSynonyms) {
     const SpellDictionary dictionary = Dictionary();
     SectionBuilder section;
     ImportReport report;
-    ImportThesaurus(entries, {&dictionary, true}, section, report);
+    ImportThesaurus(entries, {&dictionary, true, {}}, section, report);
     const auto built = section.Build();
     // Headwords are clued from their own entry first, synonyms from the
-    // entries that list them; one stem is said once ("ёж", not "ёж, ежик");
-    // "ежик" is no dictionary word here.
+    // entries that list them; one stem is said once ("ёж", not "ёж, ежик").
+    // "ежик", unknown to the dictionary, is a noun by its synonyms; "рощи" is
+    // a form of "роща" and no answer.
     EXPECT_EQ(built.records, Cps({"ЕЖ\t\tКолючка", "БОР\t\tЛес, роща", "ЛЕС\t\tРоща, бор",
-                                  "РОЩА\t\tЛес, бор", "ЧУШЬ\t\tЧепуха, ерунда, вздор",
+                                  "ЕЖИК\t\tКолючка", "РОЩА\t\tЛес, бор", "ЧУШЬ\t\tЧепуха, ерунда, вздор",
                                   "ВЗДОР\t\tЧепуха, ерунда, чушь", "ЛЕСОК\t\tРоща, бор",
                                   "ЕРУНДА\t\tЧепуха, чушь, вздор", "ЧЕПУХА\t\tЕрунда, чушь, вздор",
                                   "КОЛЮЧКА\t\tЁж"}));
     EXPECT_EQ(BaseIndexAt(built.BaseIndex, 4).start, 3);
-    EXPECT_EQ(BaseIndexAt(built.BaseIndex, 4).count, 2);
+    EXPECT_EQ(BaseIndexAt(built.BaseIndex, 4).count, 3);
     EXPECT_EQ(report.dropped.at("тезаурус: не существительное"), 3);  // бежать, нестись, мчаться
-    EXPECT_EQ(report.dropped.at("тезаурус: нет в словаре в начальной форме"), 1);
+    EXPECT_EQ(report.dropped.at("тезаурус: не начальная форма слова"), 1);
+}
+
+TEST(ImportThesaurus, ExcludedWordsAreNeitherAnswersNorClues) {
+    test::TempDir dir;
+    const auto entries = ReadThesaurus(dir.Write("th.dat", kThesaurus));
+    const SpellDictionary dictionary = Dictionary();
+    SectionBuilder section;
+    ImportReport report;
+    ImportThesaurus(entries, {&dictionary, true, {Cp("чушь")}}, section, report);
+    const auto records = section.Build().records;
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.find(Cp("ЧУШЬ")) == 0; }), 0);
+    for (const auto& r : records) EXPECT_EQ(r.find(Cp("чушь")), std::string::npos) << r;
+    EXPECT_NE(std::find(records.begin(), records.end(), Cp("ЧЕПУХА\t\tЕрунда, вздор, сапоги всмятку")), records.end());
+    EXPECT_EQ(report.dropped.at("тезаурус: исключённое слово"), 1);
 }
 
 TEST(ImportThesaurus, UndeclinedWordsAreNounsWhenMostOfTheirSynonymsAre) {
