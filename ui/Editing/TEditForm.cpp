@@ -222,7 +222,6 @@ void TEditForm::NumberButtonClick(QToolButton* sender) {
     mQuest1->clear();
     eAnswer1->clear();
     RecordClueLine = 0;
-    loaded_.reset();
     if (state_.EditOrigin == 'B' && sender) {
         Panel1->setEnabled(false);
         ShowOverDisabledMain();
@@ -237,17 +236,23 @@ void TEditForm::NumberButtonClick(QToolButton* sender) {
         RecordCol = cell.x;
         RecordRow = cell.y;
     }
-    const std::int32_t code = state_.grid.GridCodes[RecordCol][RecordRow];
-    if (auto direction = verdan::SingleStartDirection(code)) {
-        loaded_ = LoadedRecord{*direction, verdan::RecordLength(code, *direction)};
-    } else if (verdan::IsDoubleStart(code)) {
-        windows_.Naprav->exec();
-        const auto direction = state_.DirectionChoice == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
-        loaded_ = LoadedRecord{direction, verdan::RecordLength(code, direction)};
-    }
+    loaded_ = RecordToLoad(RecordCol, RecordRow);
     eMask1->clear();
     if (loaded_) LoadRecord(*loaded_);
     sbOk->setEnabled(false);
+}
+
+// The record that starts at (x, y); at a double start the direction dialog
+// decides ('H' across, any other answer down). None at other cells.
+std::optional<TEditForm::LoadedRecord> TEditForm::RecordToLoad(int x, int y) {
+    const std::int32_t code = state_.grid.GridCodes[x][y];
+    auto direction = verdan::SingleStartDirection(code);
+    if (!direction && verdan::IsDoubleStart(code)) {
+        windows_.Naprav->exec();
+        direction = state_.DirectionChoice == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
+    }
+    if (!direction) return std::nullopt;
+    return LoadedRecord{*direction, verdan::RecordLength(code, *direction)};
 }
 
 // The mask, the direction shown and the question of the record at RecordCol, RecordRow.

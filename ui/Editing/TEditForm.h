@@ -64,7 +64,7 @@ private:
     void ShowOverDisabledMain();
     void ShowNumber(int number);
     std::optional<verdan::GridCell> FindNumberButton(const QString& text) const;
-    std::optional<LoadedRecord> RecordAt(int x, int y, bool askAlways);
+    std::optional<LoadedRecord> RecordToLoad(int x, int y);
     void LoadRecord(const LoadedRecord& record);
     void WriteAnswer(const std::string& answer);
     void WriteQuestion();
