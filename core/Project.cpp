@@ -85,6 +85,7 @@ std::filesystem::path ClueFileOf(const std::filesystem::path& projectFile) {
 LoadedProject ReadProject(const std::filesystem::path& projectFile) {
     const std::vector<std::string> lines = SplitLines(ReadFileBytes(projectFile));
     LoadedProject project;
+    project.ProjectFile = projectFile;
     project.TemplateFile = TemplatePathOf(projectFile, lines);
     const std::string marker = lines.size() > 1 ? lines[1].substr(0, kMarkerLength) : std::string();
     project.GameResult = marker != kExportMarker;

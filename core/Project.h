@@ -32,6 +32,7 @@ using ProjectCells = std::array<std::array<ProjectCell, kMaxGrid + 1>, kMaxGrid 
 // A project file with its template and clue list, read and checked as a
 // whole before anything on screen is replaced.
 struct LoadedProject {
+    std::filesystem::path ProjectFile;   // the file read
     std::filesystem::path TemplateFile;  // line 1
     bool GameResult = false;             // the marker is not "False": three characters a cell
     Grid grid;                           // the template as ReadTemplate gives it

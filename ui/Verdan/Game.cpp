@@ -1,7 +1,249 @@
 // The game: loading a project to play, typing, testing and saving the result.
-#include "ui/Verdan/TForm1.h"
+#include <QKeyEvent>
+#include <QValidator>
 
-void TForm1::miLoadGameClick() {}
-void TForm1::miTestGameClick() {}
-void TForm1::tmTestGameTimer() {}
-void TForm1::miSaveResultClick() {}
+#include "core/Game.h"
+#include "core/Project.h"
+#include "ui/Napravlenie/TNaprav.h"
+#include "ui/Verdan/TForm1.h"
+#include "ui/platform/CommandGuard.h"
+#include "ui/platform/Fonts.h"
+#include "ui/platform/Messages.h"
+#include "ui/platform/Pump.h"
+#include "ui/platform/Text.h"
+
+namespace {
+
+const DiscardQuestions kGameLoadQuestions = {
+    "Шаблон не был сохранен в битовые образы.\r         Подтверждаете загрузку игры?",
+    "  Текущая игра не была сохранена.\rПодтверждаете загрузку новой игры?",
+    "Импортированный файл не был сохранен.\r      Подтверждаете загрузку игры?"};
+
+QString OneChar(char cp1251) { return platform::FromCp(std::string(1, cp1251)); }
+
+// An input cell holds one capital letter or nothing, also after a paste or
+// a drop, so a saved result always has three characters a cell.
+class OneLetterValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        if (input.isEmpty()) return Acceptable;
+        const verdan::GameKey key = verdan::ClassifyGameKey(platform::ToCp(input)[0]);
+        if (input.size() != 1 || key.kind != verdan::GameKeyKind::Letter) return Invalid;
+        input = OneChar(key.letter);
+        pos = 1;
+        return Acceptable;
+    }
+};
+
+// Character keys go to GameCellKeyPress, the arrows to GameCellKeyDown;
+// editing keys (Delete, Ctrl+V, …) keep their usual meaning.
+class GameCellEdit : public QLineEdit {
+public:
+    GameCellEdit(TForm1& form, QWidget* panel) : QLineEdit(panel), form_(form) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (form_.GameCellKeyDown(this, event->key())) return;
+        const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (command || event->text().isEmpty()) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        const char key = platform::ToCp(event->text().left(1))[0];
+        platform::RunGuarded([this, key] { form_.GameCellKeyPress(this, key); });
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLineEdit::mouseReleaseEvent(event);
+        form_.GameCellClick(this);
+    }
+
+private:
+    TForm1& form_;
+};
+
+QColor ColourOf(verdan::TestColour colour) {
+    switch (colour) {
+        case verdan::TestColour::Red: return Qt::red;
+        case verdan::TestColour::Yellow: return Qt::yellow;
+        case verdan::TestColour::Green: return Qt::green;
+    }
+    return Qt::white;
+}
+
+void MoveTo(QLineEdit* cell) {
+    if (!cell) return;
+    cell->setFocus();
+    cell->selectAll();
+}
+
+}  // namespace
+
+QLineEdit* TForm1::GameCellAt(int x, int y) const {
+    return state.grid.InTemplate(x, y) ? display->GameCells[x][y] : nullptr;
+}
+
+void TForm1::CreateGameCell(int x, int y, char player) {
+    QLabel* panel = display->CellPanels[x][y];
+    if (!panel) return;
+    auto* cell = new GameCellEdit(*this, panel);
+    cell->setObjectName(QString::fromStdString(verdan::GameCellName(x, y)));
+    cell->setGeometry(12, 5, 10, 15);
+    cell->setFrame(false);
+    cell->setTextMargins(-2, 0, -2, 0);  // the letter needs the whole ten pixels
+    cell->setFont(platform::PointFont(platform::kCourier, 10, true));
+    cell->setAcceptDrops(false);          // dropped files go to the main window
+    cell->setValidator(new OneLetterValidator(cell));
+    cell->setAutoFillBackground(true);
+    cell->setText(player == verdan::kNoPlayerChar ? QString() : OneChar(player));
+    connect(cell, &QLineEdit::textEdited, this, [this] { mode.GameTyped(); });
+    display->GameCells[x][y] = cell;
+    PaintGameCell(x, y, Qt::white);
+}
+
+void TForm1::PaintGameCell(int x, int y, const QColor& colour) {
+    QLineEdit* cell = display->GameCells[x][y];
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Text, Qt::black);
+    cell->setPalette(palette);
+    QLabel* panel = display->CellPanels[x][y];
+    palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+}
+
+void TForm1::miLoadGameClick() {
+    const auto chosen = ChooseProject(kGameLoadQuestions);
+    if (!chosen) return;
+    const verdan::LoadedProject& project = *chosen;
+
+    platform::BusyScope busy;
+    display->CoverGrid();
+    ClearGrid();
+    state.GameFile = project.ProjectFile;
+    state.GameTemplateFile = project.TemplateFile;
+    state.grid = project.grid;
+    state.DeferReveal = true;
+    display->BuildGridDisplay();
+    state.DeferReveal = false;
+    if (verdan::HasUnfilledCells(project.cells, state.grid) &&
+        !platform::AskConfirmation("  Обнаружены незаполненые ячейки!\rПродолжить формирование структуры?")) {
+        AbandonGameLoad();
+        return;
+    }
+    verdan::PlaceGameSolutions(project.cells, state.grid);
+    for (int y = 1; y <= state.grid.GridHeight; ++y) {
+        for (int x = 1; x <= state.grid.GridWidth; ++x)
+            if (state.grid.GridChars[x][y] != verdan::kNoCell)
+                CreateGameCell(x, y, project.GameResult ? project.cells[x][y].Player : verdan::kNoPlayerChar);
+        platform::PumpEvents();
+    }
+    SetQuestionLines(project.clues);
+    display->RevealGrid();
+    state.TypingDirection = ' ';
+    mode.GameLoaded();
+}
+
+// The No to the unfilled-cells question: an empty grid with the default
+// clue list and no game. The commands that work on a crossword go off, as at
+// start, since there is none left to work on.
+void TForm1::AbandonGameLoad() {
+    ClearGrid();
+    state.slotList.SlotCount = 1;
+    state.GameFile.clear();
+    state.GameTemplateFile.clear();
+    state.ProjectFile.clear();
+    state.Filled = false;
+    display->RevealGrid();
+    mode.Start();
+    LoadQuestionFromDefTxt();
+}
+
+void TForm1::GameCellClick(QLineEdit* cell) { cell->selectAll(); }
+
+void TForm1::GameCellKeyPress(QLineEdit* cell, char key) {
+    const auto at = verdan::ParseGameCellName(cell->objectName().toStdString());
+    if (!at) return;
+    auto neighbour = [&](verdan::Advance advance) {
+        return advance == verdan::Advance::Right ? GameCellAt(at->x + 1, at->y) : GameCellAt(at->x, at->y + 1);
+    };
+    const verdan::GameKey typed = verdan::ClassifyGameKey(key);
+    switch (typed.kind) {
+        case verdan::GameKeyKind::Letter: {
+            cell->setText(OneChar(typed.letter));
+            auto advance = verdan::ChooseAdvance(neighbour(verdan::Advance::Right), neighbour(verdan::Advance::Down),
+                                                 state.grid.GridCodes[at->x][at->y], state.TypingDirection);
+            if (advance == verdan::Advance::Ask) {
+                windows.Naprav->exec();
+                advance = verdan::AdvanceForAnswer(state.DirectionChoice);
+            }
+            if (advance != verdan::Advance::None) {
+                MoveTo(neighbour(advance));
+                state.TypingDirection = verdan::DirectionOf(advance);
+            }
+            mode.GameTyped();
+            break;
+        }
+        case verdan::GameKeyKind::Enter:
+            if (!cell->text().isEmpty()) MoveTo(neighbour(verdan::EnterAdvance(state.TypingDirection)));
+            break;
+        case verdan::GameKeyKind::Erase:
+            if (cell->text().isEmpty()) break;
+            cell->clear();
+            mode.GameTyped();
+            break;
+        case verdan::GameKeyKind::Swallow:
+            break;
+    }
+}
+
+bool TForm1::GameCellKeyDown(QLineEdit* cell, int key) {
+    int dx = 0, dy = 0;
+    switch (key) {
+        case Qt::Key_Left: dx = -1; break;
+        case Qt::Key_Right: dx = 1; break;
+        case Qt::Key_Up: dy = -1; break;
+        case Qt::Key_Down: dy = 1; break;
+        default: return false;
+    }
+    if (const auto at = verdan::ParseGameCellName(cell->objectName().toStdString()))
+        MoveTo(GameCellAt(at->x + dx, at->y + dy));
+    return true;
+}
+
+void TForm1::miTestGameClick() {
+    platform::BusyScope busy;
+    const auto& g = state.grid;
+    for (int y = 1; y <= g.GridHeight; ++y)
+        for (int x = 1; x <= g.GridWidth; ++x) {
+            const QLineEdit* cell = GameCellAt(x, y);
+            if (!cell) continue;
+            PaintGameCell(x, y, ColourOf(verdan::TestCellColour(platform::ToCp(cell->text()), g.GridChars[x][y])));
+            platform::PumpEvents();
+        }
+    if (!tmTestGame->isActive()) tmTestGame->start();  // a second test ends with the first one's timer
+}
+
+void TForm1::tmTestGameTimer() {
+    tmTestGame->stop();
+    platform::BusyScope busy;
+    for (int y = 1; y <= state.grid.GridHeight; ++y)
+        for (int x = 1; x <= state.grid.GridWidth; ++x) {
+            if (!GameCellAt(x, y)) continue;
+            PaintGameCell(x, y, Qt::white);
+            platform::PumpEvents();
+        }
+}
+
+void TForm1::miSaveResultClick() {
+    verdan::PlayerChars player{};  // kNoInputCell everywhere
+    for (int y = 1; y <= state.grid.GridHeight; ++y)
+        for (int x = 1; x <= state.grid.GridWidth; ++x)
+            if (const QLineEdit* cell = GameCellAt(x, y)) {
+                const std::string text = platform::ToCp(cell->text());
+                player[x][y] = text.empty() ? verdan::kNoPlayerChar : text[0];
+            }
+    verdan::SaveGameResult(state.GameFile, state.GameTemplateFile, state.grid, player);
+    mode.ResultSaved();
+}

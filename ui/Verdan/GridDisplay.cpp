@@ -149,6 +149,7 @@ void GridDisplay::ClearDisplay() {
             NumberButtons[x][y] = nullptr;
             delete CellPanels[x][y];
             CellPanels[x][y] = nullptr;
+            GameCells[x][y] = nullptr;
         }
     canvas_->resize(0, 0);
 }

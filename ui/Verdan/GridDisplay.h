@@ -3,6 +3,7 @@
 // letter cell, a number button on every first cell, and the curtain that
 // hides the grid while it is built.
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <functional>
 
@@ -28,7 +29,8 @@ public:
     void BuildGridDisplay();
     void RevealGrid();
     void ShowLetters();
-    // The display part of ClearGrid: number buttons first, then the panels.
+    // The display part of ClearGrid: number buttons first, then the panels
+    // (with the game's input cells on them).
     void ClearDisplay();
     // Removes the curtain after a load that failed.
     void RemoveCurtain();
@@ -38,6 +40,8 @@ public:
 
     QLabel* CellPanels[verdan::kMaxGrid + 1][verdan::kMaxGrid + 1] = {};
     QToolButton* NumberButtons[verdan::kMaxGrid + 1][verdan::kMaxGrid + 1] = {};
+    // The game's input cells, children of their cell panels.
+    QLineEdit* GameCells[verdan::kMaxGrid + 1][verdan::kMaxGrid + 1] = {};
     QWidget* CurtainPanel = nullptr;
 
     // The widget the panels stand on (inside the scroll box).

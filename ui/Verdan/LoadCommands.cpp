@@ -11,19 +11,10 @@
 
 namespace {
 
-// The discard questions of a load, in order; false when one is answered No.
-bool ConfirmDiscard(const ModeTable& mode) {
-    if (mode.PicturesUnsaved() &&
-        !platform::AskWarning("Шаблон не был сохранен в битовые образы.\r  Подтверждаете загрузку нового шаблона?"))
-        return false;
-    if (mode.GameUnsaved() &&
-        !platform::AskWarning("    Текущая игра не была сохранена.\rПодтверждаете загрузку нового шаблона?"))
-        return false;
-    if (mode.ProjectUnsaved() &&
-        !platform::AskWarning(" Импортированный файл не был сохранен.\rПодтверждаете загрузку нового шаблона?"))
-        return false;
-    return true;
-}
+const DiscardQuestions kLoadQuestions = {
+    "Шаблон не был сохранен в битовые образы.\r  Подтверждаете загрузку нового шаблона?",
+    "    Текущая игра не была сохранена.\rПодтверждаете загрузку нового шаблона?",
+    " Импортированный файл не был сохранен.\rПодтверждаете загрузку нового шаблона?"};
 
 }  // namespace
 
@@ -45,7 +36,7 @@ std::optional<std::filesystem::path> ChooseTemplateFile(TForm1& form) {
 }  // namespace
 
 void TForm1::LoadTemplateClick() {
-    if (platform::IsBusy() || !ConfirmDiscard(mode)) return;
+    if (platform::IsBusy() || !ConfirmDiscard(mode, kLoadQuestions)) return;
     const auto file = ChooseTemplateFile(*this);
     if (!file) return;
 
@@ -54,9 +45,7 @@ void TForm1::LoadTemplateClick() {
     state.GameFile.clear();
     state.Filled = false;
     display->CoverGrid();
-    display->ClearDisplay();
-    state.grid.Clear();
-    state.slotList.Reset();
+    ClearGrid();
     try {
         LoadQuestionFromDefTxt();
         verdan::ReadTemplate(state.TemplateFile, state.grid);
@@ -73,6 +62,12 @@ void TForm1::LoadTemplateClick() {
     state.SaveDir.clear();
     mode.TemplateLoaded();
     state.ProjectFile.clear();
+}
+
+void TForm1::ClearGrid() {
+    display->ClearDisplay();
+    state.grid.Clear();
+    state.slotList.Reset();
 }
 
 void TForm1::NewClick() {

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <initializer_list>
 
+#include "ui/platform/Messages.h"
+
 namespace {
 void Set(std::initializer_list<QAction*> actions, bool on) {
     for (QAction* a : actions) a->setEnabled(on);
@@ -61,3 +63,10 @@ void ModeTable::FileDropped() { Set({a_.miTestGame}, false); }
 bool ModeTable::PicturesUnsaved() const { return a_.Save->isEnabled(); }
 bool ModeTable::GameUnsaved() const { return a_.miSaveResult->isEnabled(); }
 bool ModeTable::ProjectUnsaved() const { return a_.miReWrite->isEnabled(); }
+
+bool ConfirmDiscard(const ModeTable& mode, const DiscardQuestions& questions) {
+    if (mode.PicturesUnsaved() && !platform::AskWarning(questions.pictures)) return false;
+    if (mode.GameUnsaved() && !platform::AskWarning(questions.game)) return false;
+    if (mode.ProjectUnsaved() && !platform::AskWarning(questions.project)) return false;
+    return true;
+}

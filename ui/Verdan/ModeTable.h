@@ -2,6 +2,8 @@
 // The one place that turns the main window's commands on and off: one
 // method per event that changes the mode. A command paired with a tool
 // button shares its QAction, so both always change together.
+#include <QString>
+
 class QAction;
 
 struct MainActions {
@@ -54,3 +56,13 @@ public:
 private:
     MainActions a_;
 };
+
+// The questions asked before the crossword on screen is replaced, each only
+// while its work is unsaved, in this order: the pictures, the game's moves,
+// the imported project. False when one is answered No.
+struct DiscardQuestions {
+    QString pictures;
+    QString game;
+    QString project;
+};
+bool ConfirmDiscard(const ModeTable& mode, const DiscardQuestions& questions);

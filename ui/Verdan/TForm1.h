@@ -16,10 +16,12 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "core/Project.h"
 #include "ui/Verdan/GridDisplay.h"
 #include "ui/Verdan/ModeTable.h"
 #include "ui/Verdan/Windows.h"
@@ -62,6 +64,15 @@ public:
     void TemplateBuilderClick();
     void EditBaseClick();
     void EditRecordClick();
+
+    // ClearGrid: the grid display (with the game's input cells), the grid
+    // model and the slot list.
+    void ClearGrid();
+
+    // The game's input cells.
+    void GameCellClick(QLineEdit* cell);
+    void GameCellKeyPress(QLineEdit* cell, char key);
+    bool GameCellKeyDown(QLineEdit* cell, int key);  // true for the arrow keys, which it handles
 
     // The memo's lines as cp1251 text.
     std::vector<std::string> QuestionLines() const;
@@ -116,4 +127,10 @@ private:
     QToolButton* AddToolButton(QAction* action, const char* name, const QString& hint);
     void CheckDefaultSection();
     bool ChooseSaveDir();
+    std::optional<verdan::LoadedProject> ChooseProject(const DiscardQuestions& questions);
+    bool WriteProject();
+    void AbandonGameLoad();
+    void CreateGameCell(int x, int y, char player);
+    QLineEdit* GameCellAt(int x, int y) const;
+    void PaintGameCell(int x, int y, const QColor& colour);
 };
