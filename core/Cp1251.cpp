@@ -98,4 +98,14 @@ Cp1251Encoding Utf8ToCp1251(std::string_view utf8) {
     return result;
 }
 
+bool LooksLikeUtf8Cyrillic(std::string_view bytes) {
+    bool cyrillic = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const char32_t c = NextUtf8(bytes, i);
+        if (c == 0xFFFD) return false;
+        cyrillic = cyrillic || (c >= 0x0400 && c <= 0x04FF);
+    }
+    return cyrillic;
+}
+
 }  // namespace verdan

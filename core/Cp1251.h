@@ -27,6 +27,11 @@ struct Cp1251Encoding {
 // Malformed UTF-8 sequences are reported as U+FFFD in `unmappable`.
 Cp1251Encoding Utf8ToCp1251(std::string_view utf8);
 
+// True when `bytes` are valid UTF-8 holding Cyrillic letters: a file saved
+// in UTF-8 where Windows-1251 is expected. Real cp1251 Russian text is
+// practically never valid UTF-8, since its letters are UTF-8 lead bytes.
+bool LooksLikeUtf8Cyrillic(std::string_view bytes);
+
 // Byte values of the Cyrillic capitals and small letters used by the rules.
 constexpr unsigned char kCyrA = 0xC0;      // "А"
 constexpr unsigned char kCyrYa = 0xDF;     // "Я"

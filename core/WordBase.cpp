@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/AtomicFile.h"
+#include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/TextFile.h"
 
@@ -136,7 +137,10 @@ std::string FormatBaseHeader(const TBaseIndex& index) {
 
 SectionFile ReadSectionFile(const std::filesystem::path& file) {
     if (!CanOpen(file)) throw UserError(MissingSectionMessage(file));
-    std::vector<std::string> lines = SplitLines(ReadFileBytes(file));
+    const std::string bytes = ReadFileBytes(file);
+    if (LooksLikeUtf8Cyrillic(bytes))
+        RefuseSection(file, "он сохранён в кодировке UTF-8, а разделы хранятся в кодировке Windows-1251.");
+    std::vector<std::string> lines = SplitLines(bytes);
     const auto n = ParseInteger(TrimBlanks(lines.empty() ? std::string_view() : lines[0]));
     if (!n || *n < 0) RefuseSection(file, "в первой строке должно стоять число записей.");
     SectionFile section;
