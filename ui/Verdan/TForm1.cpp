@@ -317,12 +317,12 @@ void TForm1::LoadQuestionFromDefTxt() {
 }
 
 void TForm1::CheckDefaultSection() {
-    state.BaseFileName = state.DataFile("Base/General.bs");
+    state.BaseFileName = verdan::SectionFilePath(state.AppDir, verdan::kSections[0].name);
     if (std::ifstream(state.BaseFileName)) {
         StatusPanels[0]->setText(QString::fromUtf8(verdan::kSections[0].caption));
         return;
     }
-    platform::ShowError("Не обнаружен файл " + platform::FromPath(state.BaseFileName) + " текущего раздела данных!");
+    platform::ShowError(platform::FromUtf8(verdan::MissingSectionMessage(state.BaseFileName)));
 }
 
 void TForm1::FormShow() {

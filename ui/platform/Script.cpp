@@ -51,9 +51,11 @@ std::optional<QString> Script::TakeFile(const QString& what) {
         Unexpected("unexpected dialog: " + what);
         return std::nullopt;
     }
-    auto file = files_.front();
+    const bool cancelled = !files_.front().has_value();
+    const QString path = files_.front().value_or(QString());
     files_.pop_front();
-    return file;
+    if (cancelled) return std::nullopt;
+    return path;
 }
 
 std::optional<QFont> Script::TakeFont() {
