@@ -44,6 +44,25 @@ TEST_F(ProjectCommands, ExportThenImportGivesTheSameCrosswordAndTheImportState) 
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
 }
 
+TEST_F(ProjectCommands, AFillExportedAndImportedComesBackWhole) {
+    Script script;
+    Open(dir / "Templates/Квадрат 9x9.shab", script);
+    form().BuildClick();
+    const Grid filled = state().grid;
+    const auto clues = form().QuestionLines();
+    const auto project = ExportTo("fill", script);
+    form().mode.PicturesSaved();
+    form().NewClick();
+
+    script.File(platform::FromPath(project));
+    form().miImport->trigger();
+    for (int y = 0; y <= kMaxGrid; ++y)
+        for (int x = 0; x <= kMaxGrid; ++x)
+            ASSERT_EQ(state().grid.GridChars[x][y], filled.GridChars[x][y]) << x << "," << y;
+    EXPECT_EQ(form().QuestionLines(), clues);
+    EXPECT_EQ(state().HorizClueCount, CountHorizontalStarts(filled));
+}
+
 TEST_F(ProjectCommands, UnfilledCellsTravelAsAtAndComeBackEmpty) {
     Script script;
     OpenFilled(script);
