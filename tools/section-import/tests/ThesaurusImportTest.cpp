@@ -114,14 +114,24 @@ TEST(ChooseClue, TakesUpToThreeSynonymsThatDoNotGiveTheAnswerAway) {
     EXPECT_EQ(ChooseClue(Cp("ДОМ"), {longTerm, Cp("изба")}), CapitalizeFirst(longTerm));
 }
 
-TEST(ImportThesaurus, MakesNounRecordsFromHeadwordsAndSynonyms) {
+struct Imported {
+    SectionFile section;
+    ImportReport report;
+};
+
+Imported ImportSample(const WordSet& excluded) {
     test::TempDir dir;
     const auto entries = ReadThesaurus(dir.Write("th.dat", kThesaurus));
     const SpellDictionary dictionary = Dictionary();
     SectionBuilder section;
-    ImportReport report;
-    ImportThesaurus(entries, {&dictionary, true, {}}, section, report);
-    const auto built = section.Build();
+    Imported out;
+    ImportThesaurus(entries, {&dictionary, true, excluded}, section, out.report);
+    out.section = section.Build();
+    return out;
+}
+
+TEST(ImportThesaurus, MakesNounRecordsFromHeadwordsAndSynonyms) {
+    const auto [built, report] = ImportSample({});
     // Headwords are clued from their own entry first, synonyms from the
     // entries that list them; one stem is said once ("ёж", not "ёж, ежик").
     // "ежик", unknown to the dictionary, is a noun by its synonyms; "рощи" is
@@ -138,13 +148,8 @@ TEST(ImportThesaurus, MakesNounRecordsFromHeadwordsAndSynonyms) {
 }
 
 TEST(ImportThesaurus, ExcludedWordsAreNeitherAnswersNorClues) {
-    test::TempDir dir;
-    const auto entries = ReadThesaurus(dir.Write("th.dat", kThesaurus));
-    const SpellDictionary dictionary = Dictionary();
-    SectionBuilder section;
-    ImportReport report;
-    ImportThesaurus(entries, {&dictionary, true, {Cp("чушь")}}, section, report);
-    const auto records = section.Build().records;
+    const auto [built, report] = ImportSample({Cp("чушь")});
+    const auto& records = built.records;
     EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.find(Cp("ЧУШЬ")) == 0; }), 0);
     for (const auto& r : records) EXPECT_EQ(r.find(Cp("чушь")), std::string::npos) << r;
     EXPECT_NE(std::find(records.begin(), records.end(), Cp("ЧЕПУХА\t\tЕрунда, вздор, сапоги всмятку")), records.end());
