@@ -40,7 +40,8 @@ const std::vector<std::string>& Endings() {
     return endings;
 }
 
-constexpr size_t kMinStem = 2;
+constexpr size_t kMinStem = 3;        // no ending is cut off below this ("мать" keeps "мат")
+constexpr size_t kMinPhraseWord = 3;  // shorter words inside a phrase ("от", "во") share no stem
 constexpr size_t kShortStem = 3;      // stems this short match only near-equal words
 constexpr size_t kShortStemSlack = 2; // letters a short stem may be followed by
 constexpr size_t kLongCommon = 4;     // a shared beginning this long is a stem
@@ -93,15 +94,17 @@ bool SharesStem(std::string_view a, std::string_view b) {
 }
 
 bool PhraseSharesStem(std::string_view answer, std::string_view phrase) {
-    size_t i = 0;
-    while (i < phrase.size()) {
+    std::vector<std::string_view> words;
+    for (size_t i = 0; i < phrase.size();) {
         while (i < phrase.size() && !IsCyrillicLetter(static_cast<unsigned char>(phrase[i]))) ++i;
         size_t end = i;
         while (end < phrase.size() && IsCyrillicLetter(static_cast<unsigned char>(phrase[end]))) ++end;
-        if (end - i >= kMinStem && SharesStem(answer, phrase.substr(i, end - i))) return true;
+        if (end > i) words.push_back(phrase.substr(i, end - i));
         i = end;
     }
-    return false;
+    const size_t shortest = words.size() > 1 ? std::min(kMinPhraseWord, answer.size()) : 1;
+    return std::any_of(words.begin(), words.end(),
+                       [&](std::string_view w) { return w.size() >= shortest && SharesStem(answer, w); });
 }
 
 bool IsCleanClue(std::string_view clue) {

@@ -24,7 +24,8 @@ std::string StemOf(std::string_view word);
 // that one would give the other away as a clue.
 bool SharesStem(std::string_view a, std::string_view b);
 
-// True when some word of `phrase` shares the stem of `answer`.
+// True when some word of `phrase` shares the stem of `answer`; of a phrase of
+// several words, words under three letters count only for as short an answer.
 bool PhraseSharesStem(std::string_view answer, std::string_view phrase);
 
 // True for a question the section format can hold and the question filter

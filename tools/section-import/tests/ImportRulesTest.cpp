@@ -25,7 +25,9 @@ TEST(ImportRules, StemsLoseTheirInflectionalEnding) {
     EXPECT_EQ(StemOf(Cp("красный")), Cp("красн"));
     EXPECT_EQ(StemOf(Cp("бежать")), Cp("бежа"));
     EXPECT_EQ(StemOf(Cp("кот")), Cp("кот"));
-    EXPECT_EQ(StemOf(Cp("ад")), Cp("ад"));  // too short to lose anything
+    EXPECT_EQ(StemOf(Cp("мать")), Cp("мат"));  // not "ма"
+    EXPECT_EQ(StemOf(Cp("вой")), Cp("вой"));
+    EXPECT_EQ(StemOf(Cp("ад")), Cp("ад"));
 }
 
 TEST(ImportRules, WordsOfOneStemAreToldApartFromMereLookalikes) {
@@ -38,6 +40,8 @@ TEST(ImportRules, WordsOfOneStemAreToldApartFromMereLookalikes) {
         {"ЁЖ", "ежи", true},                   {"лес", "лесной", true},       {"переход", "перевод", false}, {"перевод", "переводчик", true},
         {"кот", "кошка", false},               {"ребенок", "ребятня", false},   {"нелепость", "нелепица", true},
         {"ум", "разум", false},                {"дом", "дома", true},           {"вода", "водица", true},
+        {"вой", "волчий", false},              {"мать", "мама", false},         {"хорек", "хорь", true},
+        {"правнук", "внука", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SharesStem(Cp(c.a), Cp(c.b)), c.shared) << c.a << " / " << c.b;
@@ -49,6 +53,10 @@ TEST(ImportRules, APhraseGivesTheAnswerAwayThroughAnyOfItsWords) {
     EXPECT_TRUE(PhraseSharesStem(Cp("НАЕМ"), Cp("брать в наем")));
     EXPECT_FALSE(PhraseSharesStem(Cp("НАЕМ"), Cp("брать внаймы")));
     EXPECT_FALSE(PhraseSharesStem(Cp("ВЗДОР"), Cp("сапоги всмятку")));
+    // Two-letter words of a question are prepositions and the like, unless the
+    // answer is that short itself.
+    EXPECT_FALSE(PhraseSharesStem(Cp("ОТЕК"), Cp("Припухлость от жидкости")));
+    EXPECT_TRUE(PhraseSharesStem(Cp("УМ"), Cp("Ум и разум")));
 }
 
 TEST(ImportRules, CleanCluesHoldNothingTheQuestionFilterSwallows) {
