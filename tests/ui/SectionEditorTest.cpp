@@ -313,6 +313,7 @@ TEST_F(SectionEditor, KeysAndPastedTextAreFilteredInBothFields) {
 }
 
 TEST_F(SectionEditor, MissingSectionIsShownEmptyAndCannotBeEdited) {
+    std::filesystem::remove(Section("Scien_Tech"));  // shipped with the program
     Script script;
     Show();
     Choose(1);
