@@ -6,6 +6,7 @@
 
 #include "tests/ui/ProjectFixture.h"
 #include "ui/Napravlenie/TNaprav.h"
+#include "ui/platform/CommandGuard.h"
 #include "ui/platform/RussianLayout.h"
 
 namespace verdan::test {
@@ -381,6 +382,40 @@ TEST_F(Game, SavedResultResumesTheGameAndImportsAsTheSolution) {
     EXPECT_FALSE(Cell(1, 4));
     EXPECT_TRUE(state().GameFile.empty());
     EXPECT_TRUE(script.Messages().empty()) << script.Texts().join("|").toStdString();
+}
+
+TEST_F(Game, SaveWritesTheTemplatePathReadAtLoadEvenWhenTheFileIsGone) {
+    Script script;
+    const auto project = Play(script);
+    Focus(2, 3);
+    Type(Letter("е"));
+    std::filesystem::remove(project);
+    form().miSaveResult->trigger();
+    EXPECT_TRUE(script.Messages().empty()) << script.Texts().join("|").toStdString();
+    EXPECT_EQ(ReadBytes(project).substr(0, templateFile.string().size() + 2), Cp(templateFile.string()) + "\r\n");
+
+    script.File(platform::FromPath(project));
+    form().miLoadGame->trigger();
+    EXPECT_EQ(Cell(2, 3)->text(), Letter("Е"));
+}
+
+TEST_F(Game, NothingIsWrittenOrTestedWhileALongLoopBuildsTheGrid) {
+    Script script;
+    const auto project = Play(script);
+    Focus(2, 3);
+    Type(Letter("е"));
+    const std::string before = ReadBytes(project);
+    {
+        platform::BusyScope busy;
+        form().miSaveResult->trigger();
+        form().miTestGame->trigger();
+        form().miExport->setEnabled(true);  // on, as it stays while a game load runs
+        form().miExport->trigger();
+    }
+    EXPECT_EQ(ReadBytes(project), before);
+    EXPECT_TRUE(form().miSaveResult->isEnabled());
+    EXPECT_FALSE(form().tmTestGame->isActive());
+    EXPECT_TRUE(script.AllConsumed());
 }
 
 TEST_F(Game, FailedSaveShowsTheMessageAndKeepsTheMoves) {

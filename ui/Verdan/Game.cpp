@@ -213,6 +213,7 @@ bool TForm1::GameCellKeyDown(QLineEdit* cell, int key) {
 }
 
 void TForm1::miTestGameClick() {
+    if (platform::IsBusy()) return;
     platform::BusyScope busy;
     const auto& g = state.grid;
     for (int y = 1; y <= g.GridHeight; ++y)
@@ -237,6 +238,7 @@ void TForm1::tmTestGameTimer() {
 }
 
 void TForm1::miSaveResultClick() {
+    if (platform::IsBusy()) return;  // a game load has not built all its cells yet
     verdan::PlayerChars player{};  // kNoInputCell everywhere
     for (int y = 1; y <= state.grid.GridHeight; ++y)
         for (int x = 1; x <= state.grid.GridWidth; ++x)

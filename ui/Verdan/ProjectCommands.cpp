@@ -47,9 +47,11 @@ std::optional<verdan::LoadedProject> TForm1::ChooseProject(const DiscardQuestion
     return verdan::ReadProject(platform::ToPath(*chosen));
 }
 
-// Export and rewrite; false when the folder choice was cancelled. A failed
-// write throws, so nothing after it runs.
+// Export and rewrite; false when the folder choice was cancelled or a long
+// loop (a fill, a load) is still building the grid. A failed write throws,
+// so nothing after it runs.
 bool TForm1::WriteProject() {
+    if (platform::IsBusy()) return false;
     const auto folder = ChooseExportFolder(*this);
     if (!folder) return false;
     verdan::ExportProject(*folder, state.TemplateFile, state.grid, QuestionLines());
