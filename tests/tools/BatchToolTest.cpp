@@ -1,0 +1,233 @@
+// verdan-batch end to end: the built executable, its exit status, its
+// output and the files it writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "core/Project.h"
+#include "core/TextFile.h"
+#include "core/WordBase.h"
+#include "tests/support/BatchTool.h"
+#include "tests/support/TempDir.h"
+
+namespace verdan::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array kOutputFiles = {"Main.cpr", "Question.rtf", "Cross_Free.bmp", "Cross_Fill.bmp"};
+
+// The example template: "2332" at (1, 1), a vertical slot of 2 and a horizontal one of 3.
+constexpr std::string_view kExampleTemplate = "3\r\n2332\t1\t1\t\r\n1\t0\t0\t";
+// A 5 × 5 frame: four slots of 5 letters crossing in the corners.
+constexpr std::string_view kFrameTemplate =
+    "5\r\n2535\t1\t1\t1\t35\t\r\n1\t0\t0\t0\t1\t\r\n1\t0\t0\t0\t1\t\r\n1\t0\t0\t0\t1\t\r\n25\t1\t1\t1\t4\t";
+
+fs::path ToolDir() { return fs::path(VERDAN_BATCH_EXE).parent_path(); }
+
+// A section file with the records in length order.
+std::string SectionBytes(const std::vector<std::string>& records) {
+    TBaseIndex index{};
+    for (const auto& r : records) ++BaseIndexAt(index, static_cast<int>(RecordWord(r).size())).count;
+    std::vector<std::string> lines = {std::to_string(records.size()), FormatBaseHeader(index), ""};
+    lines.insert(lines.end(), records.begin(), records.end());
+    return JoinLines(lines, false);
+}
+
+// `perLength` made-up words of each length 2..9, none with a letter the fill
+// keeps off shared cells, so that the seed decides the fill.
+std::string LargeSection(int perLength) {
+    const std::string letters = Cp("АБВГДЕИКЛМНОПРСТУ");
+    std::uint32_t state = 12345;
+    std::vector<std::string> records;
+    for (int length = kMinWord; length <= kMaxWord; ++length)
+        for (int n = 0; n < perLength; ++n) {
+            std::string word;
+            for (int i = 0; i < length; ++i) {
+                state = state * 1103515245u + 12345u;
+                word += letters[(state >> 16) % letters.size()];
+            }
+            records.push_back(word + "\t\t" + Cp("Вопрос ") + std::to_string(records.size()));
+        }
+    return SectionBytes(records);
+}
+
+class BatchTool : public ::testing::Test {
+protected:
+    fs::path Example() const { return dir.Write("Mini.shab", kExampleTemplate); }
+    fs::path SmallSection() const { return dir.Write("Small.bs", SectionBytes({Cp("КО\t\tНачало кота"), Cp("КОТ\t\tЗверь")})); }
+
+    ToolRun Fill(const fs::path& templateFile, const fs::path& section, const fs::path& out, const QString& seed = "1") {
+        return RunBatchTool({"fill", Arg(templateFile), "--section", Arg(section), "--seed", seed, "--out", Arg(out)});
+    }
+    bool NothingWritten(const fs::path& out) const {
+        return std::none_of(kOutputFiles.begin(), kOutputFiles.end(),
+                            [&](const char* name) { return fs::exists(out / name); });
+    }
+
+    TempDir dir;
+};
+
+TEST_F(BatchTool, InfoListsTheSizeAndTheSlotsInFillOrderWithTheirNumbers) {
+    struct Case {
+        std::string_view file;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // Equal crossings: the longer horizontal slot is filled first.
+        {kExampleTemplate, "3 2 2\n1 2 1 1 3 1\n1 3 1 1 2 1\n"},
+        // The vertical start in row 1 is number 1, the horizontal one in row 2 number 2.
+        {"3\r\n0\t0\t32\t\r\n23\t1\t4\t", "3 2 2\n2 2 1 2 3 1\n1 3 3 1 2 1\n"},
+        {"2\r\n1\t1\t", "2 1 0\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunBatchTool({"info", Arg(dir.Write("t.shab", c.file))});
+        EXPECT_EQ(run.exitCode, 0) << c.file;
+        EXPECT_EQ(run.out, c.expected) << c.file;
+        EXPECT_EQ(run.err, "") << c.file;
+    }
+}
+
+TEST_F(BatchTool, FillWritesTheWindowsFourFilesAndReportsTheShare) {
+    const fs::path out = dir / "new" / "out";  // created with its parent
+    const ToolRun run = Fill(Example(), SmallSection(), out);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Заполнено 2 из 2 (100%)\n");
+    EXPECT_EQ(run.err, "");
+
+    const std::string templateLine = Cp((fs::weakly_canonical(dir / "Mini.shab")).string());
+    EXPECT_EQ(ReadBytes(out / "Main.cpr"), templateLine + "\r\nFalse\r\n" + Cp(" К О Т\r\n О 0 0"));
+    const auto def = SplitLines(ReadFileBytes(ToolDir() / "Def.txt"));
+    ASSERT_EQ(def.size(), 4u);
+    EXPECT_EQ(ReadBytes(out / "Question.rtf"),
+              JoinLines({def[0], Cp("1. *Зверь*"), def[1], def[2], def[3], Cp("1. *Начало кота*")}, true));
+    const std::string free = ReadBytes(out / "Cross_Free.bmp");
+    const std::string fill = ReadBytes(out / "Cross_Fill.bmp");
+    EXPECT_EQ(free.substr(0, 2), "BM");
+    EXPECT_EQ(free.size(), fill.size());
+    EXPECT_NE(free, fill);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 4);
+}
+
+TEST_F(BatchTool, TheTemplatePathIsWrittenInFullAndTheDefaultFolderIsTheCurrentOne) {
+    dir.Write("Mini.shab", kExampleTemplate);
+    SmallSection();
+    const ToolRun run = RunBatchTool({"fill", "./Mini.shab", "--section", "Small.bs", "--seed", "5"}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto lines = SplitLines(ReadBytes(dir / "Main.cpr"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], Cp(fs::weakly_canonical(dir / "Mini.shab").string()));
+}
+
+TEST_F(BatchTool, ATemplateWithoutSlotsIsFilledAtNoShare) {
+    const ToolRun run = Fill(dir.Write("t.shab", "2\r\n1\t1\t"), SmallSection(), dir / "out");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Заполнено 0 из 0 (0%)\n");
+}
+
+TEST_F(BatchTool, SameSeedGivesTheSameBytesAndTheSeedReachesTheFill) {
+    const fs::path frame = dir.Write("Frame.shab", kFrameTemplate);
+    const fs::path section = dir.Write("Large.bs", LargeSection(300));
+    for (const char* name : {"a", "b", "c"}) ASSERT_EQ(Fill(frame, section, dir / name, name[0] == 'c' ? "2" : "1").exitCode, 0);
+    for (const char* file : kOutputFiles) EXPECT_EQ(ReadBytes(dir / "a" / file), ReadBytes(dir / "b" / file)) << file;
+    EXPECT_NE(ReadBytes(dir / "a" / "Main.cpr"), ReadBytes(dir / "c" / "Main.cpr"));
+}
+
+TEST_F(BatchTool, ASectionNameIsTheFileInTheToolsBaseFolder) {
+    const fs::path templateFile = Example();
+    ASSERT_EQ(Fill(templateFile, "General", dir / "named").exitCode, 0);
+    ASSERT_EQ(Fill(templateFile, ToolDir() / "Base" / "General.bs", dir / "path").exitCode, 0);
+    for (const char* file : kOutputFiles) EXPECT_EQ(ReadBytes(dir / "named" / file), ReadBytes(dir / "path" / file)) << file;
+}
+
+TEST_F(BatchTool, RefusedTemplatesExitWithOneAndWriteNothing) {
+    const std::string_view refused[] = {
+        "41\r\n1\t",                             // wider than 40
+        "0\r\n",                                 // no width
+        "3\r\n2332\t1\t57\t\r\n1\t0\t0\t",       // a code outside the table
+        "2\r\n24\t1\t",                          // a slot beyond the edge
+        "x\r\n1\t",                              // no number
+    };
+    for (const std::string_view bytes : refused) {
+        const fs::path file = dir.Write("bad.shab", bytes);
+        for (const QString& command : {QString("info"), QString("fill")}) {
+            QStringList arguments = {command, Arg(file)};
+            if (command == "fill") arguments << "--section" << Arg(SmallSection()) << "--out" << Arg(dir / "out");
+            const ToolRun run = RunBatchTool(arguments);
+            EXPECT_EQ(run.exitCode, 1) << bytes;
+            EXPECT_NE(run.err.find("не является шаблоном кроссворда"), std::string::npos) << run.err;
+            EXPECT_EQ(run.out, "");
+        }
+        EXPECT_FALSE(fs::exists(dir / "out")) << bytes;
+    }
+    const ToolRun missing = RunBatchTool({"info", Arg(dir / "none.shab")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("none.shab"), std::string::npos) << missing.err;
+}
+
+TEST_F(BatchTool, AMissingSectionExitsWithOneAndItsMessageAndLeavesTheFolderAlone) {
+    const fs::path out = dir.Write("out/Main.cpr", "old").parent_path();
+    const fs::path section = dir / "Base" / "None.bs";
+    const ToolRun run = Fill(Example(), section, out);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Не обнаружен файл " + section.string() + " текущего раздела данных!\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadBytes(out / "Main.cpr"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
+}
+
+TEST_F(BatchTool, OtherErrorsExitWithOneAndWriteNothing) {
+    const fs::path templateFile = Example();
+    // The header counts do not add up to the records.
+    const fs::path broken = dir.Write("Broken.bs", Cp("2\r\na1\tb0\tc0\td0\te0\tf0\tg0\th0\r\n\r\nКО\t\tx\r\nКОТ\t\ty"));
+    ToolRun run = Fill(templateFile, broken, dir / "out");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("повреждён"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir / "out"));
+
+    // The output folder cannot be made: a file stands in its way.
+    const fs::path blocked = dir.Write("file", "x") / "out";
+    run = Fill(templateFile, SmallSection(), blocked);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Не удалось создать папку"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(dir / "file"), "x");
+}
+
+TEST_F(BatchTool, UsageErrorsExitWithTwoAndTheUsage) {
+    const QString t = Arg(Example());
+    const QStringList usageErrors[] = {
+        {},
+        {"frob"},
+        {"info"},
+        {"fill"},
+        {"info", t, "extra"},
+        {"info", t, "--seed", "1"},
+        {"fill", t, "--colour", "red"},
+        {"fill", t, "--seed"},
+        {"fill", t, "--seed", "abc"},
+        {"fill", t, "--seed", "1.5"},
+        {"fill", t, "--seed", "99999999999999999999"},
+        {"fill", t, "--out"},
+    };
+    for (const QStringList& arguments : usageErrors) {
+        const ToolRun run = RunBatchTool(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_NE(run.err.find("Использование:"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(fs::exists(ToolDir() / "Main.cpr"));
+}
+
+TEST_F(BatchTool, OptionsMayComeInAnyOrderAndNegativeSeedsAreIntegers) {
+    const fs::path templateFile = Example();
+    const fs::path section = SmallSection();
+    const ToolRun run = RunBatchTool(
+        {"fill", "--seed=-3", "--out", Arg(dir / "out"), Arg(templateFile), "--section=" + Arg(section)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::exists(dir / "out" / "Main.cpr"));
+}
+
+}  // namespace
+}  // namespace verdan::test

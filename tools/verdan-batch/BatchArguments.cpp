@@ -1,0 +1,115 @@
+#include "tools/verdan-batch/BatchArguments.h"
+
+#include <charconv>
+
+#include "core/WordBase.h"
+
+namespace verdan::batch {
+namespace {
+
+// Any integer that fits in 64 bits; a negative one keeps its bits.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    std::uint64_t value = 0;
+    std::from_chars_result result{};
+    if (!text.empty() && text.front() == '-') {
+        std::int64_t negative = 0;
+        result = std::from_chars(first, last, negative);
+        value = static_cast<std::uint64_t>(negative);
+    } else {
+        result = std::from_chars(first, last, value);
+    }
+    if (text.empty() || result.ec != std::errc() || result.ptr != last) return std::nullopt;
+    return value;
+}
+
+BatchCommand CommandOf(const std::string& name) {
+    if (name == "info") return BatchCommand::Info;
+    if (name == "fill") return BatchCommand::Fill;
+    if (name == "--help" || name == "-h") return BatchCommand::Help;
+    throw UsageError(name.empty() ? "не указана команда." : "неизвестная команда «" + name + "».");
+}
+
+// Splits "--name=value"; the value of "--name value" is taken from the next argument.
+struct Option {
+    std::string name;
+    std::optional<std::string> value;
+};
+Option SplitOption(const std::string& argument) {
+    const size_t equals = argument.find('=');
+    if (equals == std::string::npos) return {argument, std::nullopt};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
+void ApplyOption(BatchArguments& parsed, const std::string& name, const std::string& value) {
+    if (name == "--section") {
+        if (value.empty()) throw UsageError("пустое имя раздела в --section.");
+        parsed.section = value;
+    } else if (name == "--seed") {
+        const auto seed = ParseSeed(value);
+        if (!seed) throw UsageError("значение --seed «" + value + "» не является целым числом.");
+        parsed.seed = seed;
+    } else {
+        if (value.empty()) throw UsageError("пустое имя папки в --out.");
+        parsed.outDir = value;
+    }
+}
+
+bool IsFillOption(const std::string& name) { return name == "--section" || name == "--seed" || name == "--out"; }
+
+}  // namespace
+
+BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
+    BatchArguments parsed;
+    parsed.command = CommandOf(arguments.empty() ? std::string() : arguments.front());
+    if (parsed.command == BatchCommand::Help) return parsed;
+
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+            positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "--help" || argument == "-h") return BatchArguments{};
+        Option option = SplitOption(argument);
+        if (parsed.command != BatchCommand::Fill || !IsFillOption(option.name))
+            throw UsageError("неизвестный параметр «" + option.name + "».");
+        if (!option.value) {
+            if (i + 1 == arguments.size()) throw UsageError("после " + option.name + " не указано значение.");
+            option.value = arguments[++i];
+        }
+        ApplyOption(parsed, option.name, *option.value);
+    }
+    if (positional.empty()) throw UsageError("не указан файл шаблона.");
+    if (positional.size() > 1) throw UsageError("лишний аргумент «" + positional[1] + "».");
+    parsed.templateFile = positional.front();
+    return parsed;
+}
+
+std::string UsageText() {
+    return "Использование:\n"
+           "  verdan-batch info ШАБЛОН\n"
+           "  verdan-batch fill ШАБЛОН [--section РАЗДЕЛ] [--seed N] [--out ПАПКА]\n"
+           "\n"
+           "info  размер шаблона и его слова в порядке заполнения.\n"
+           "fill  заполняет шаблон и записывает в ПАПКУ (по умолчанию текущую) Main.cpr,\n"
+           "      Question.rtf, Cross_Free.bmp и Cross_Fill.bmp.\n"
+           "РАЗДЕЛ — General, Scien_Tech, Nature_Man, History, Art, Ver_Port, Child\n"
+           "или путь к файлу раздела; по умолчанию General.\n"
+           "--seed N  повторимое заполнение: те же файлы и N дают те же результаты.\n";
+}
+
+std::filesystem::path SectionFileOf(const std::string& section, const std::filesystem::path& appDir) {
+    for (const SectionInfo& info : kSections)
+        if (section == info.name) return SectionFilePath(appDir, section);
+    return section;
+}
+
+}  // namespace verdan::batch

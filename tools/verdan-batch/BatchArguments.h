@@ -1,0 +1,39 @@
+#pragma once
+// The command line of verdan-batch:
+//   verdan-batch info TEMPLATE
+//   verdan-batch fill TEMPLATE [--section NAME_OR_PATH] [--seed N] [--out DIR]
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace verdan::batch {
+
+enum class BatchCommand { Help, Info, Fill };
+
+struct BatchArguments {
+    BatchCommand command = BatchCommand::Help;
+    std::filesystem::path templateFile;
+    std::string section = "General";     // a section name or the path of a section file
+    std::optional<std::uint64_t> seed;   // none: from the clock
+    std::filesystem::path outDir = ".";
+};
+
+// A command line that does not follow the usage; the message is Russian (UTF-8).
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments);
+
+// The short usage text, UTF-8, ending with a line end.
+std::string UsageText();
+
+// The section file of `section`: AppDir/Base/<name>.bs for one of the seven
+// section names, else the path as given.
+std::filesystem::path SectionFileOf(const std::string& section, const std::filesystem::path& appDir);
+
+}  // namespace verdan::batch

@@ -1,0 +1,120 @@
+#include "tools/verdan-batch/BatchCommands.h"
+
+#include <QImage>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/AtomicFile.h"
+#include "core/ClueList.h"
+#include "core/Errors.h"
+#include "core/Fill.h"
+#include "core/ProgramState.h"
+#include "core/Project.h"
+#include "core/Slots.h"
+#include "core/TemplateFile.h"
+#include "core/TextFile.h"
+#include "render/Pictures.h"
+
+namespace verdan::batch {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What "Открыть" does to the model: the template read, its slots in fill order.
+void LoadTemplate(const fs::path& templateFile, Grid& grid, SlotList& slotList) {
+    ReadTemplate(templateFile, grid);
+    ExtractSlots(grid, slotList);
+    OrderSlots(slotList);
+}
+
+// The full path, as the open dialog gives it to the window.
+fs::path FullPath(const fs::path& file) {
+    std::error_code ec;
+    fs::path full = fs::weakly_canonical(fs::absolute(file), ec);
+    return ec ? fs::absolute(file) : full;
+}
+
+// The missing levels of a folder, created for the output and removed again
+// (while still empty) unless the output was written.
+class CreatedFolders {
+public:
+    explicit CreatedFolders(const fs::path& folder) {
+        std::error_code ec;
+        for (fs::path level = FullPath(folder); !level.empty() && !fs::exists(level, ec);
+             level = level.parent_path())
+            created_.push_back(level);
+        fs::create_directories(folder, ec);
+        if (ec || !fs::is_directory(folder, ec)) {
+            created_.clear();
+            throw UserError("Не удалось создать папку " + DisplayPath(folder) + ".");
+        }
+    }
+    ~CreatedFolders() {
+        std::error_code ignored;
+        for (const fs::path& level : created_) fs::remove(level, ignored);
+    }
+    CreatedFolders(const CreatedFolders&) = delete;
+    CreatedFolders& operator=(const CreatedFolders&) = delete;
+
+    void Keep() { created_.clear(); }
+
+private:
+    std::vector<fs::path> created_;  // deepest first
+};
+
+void WriteFillFiles(const fs::path& folder, const Grid& grid, const std::string& templateLine,
+                    const QImage& cellPicture, const std::vector<std::string>& clues) {
+    CreatedFolders created(folder);
+    AtomicFileSet files;
+    files.Add(folder / kProjectFileName, FormatProjectFile(templateLine, grid));
+    AddCrosswordFiles(files, folder, grid, cellPicture, clues);
+    files.Commit();
+    created.Keep();
+}
+
+}  // namespace
+
+void PrintInfo(const fs::path& templateFile, std::ostream& out) {
+    Grid grid;
+    SlotList slotList;
+    LoadTemplate(templateFile, grid, slotList);
+    const CellNumbers numbers = NumberFirstCells(grid);
+    out << int(grid.GridWidth) << ' ' << int(grid.GridHeight) << ' ' << slotList.SlotCount - 1 << '\n';
+    for (int i = 1; i < slotList.SlotCount; ++i) {
+        const TSlot& s = slotList.Slots[i];
+        out << numbers[s.Col][s.Row] << ' ' << int(s.Direction) << ' ' << int(s.Col) << ' ' << int(s.Row) << ' '
+            << int(s.Length) << ' ' << int(s.Crossings) << '\n';
+    }
+}
+
+void RunFill(const BatchArguments& arguments, const fs::path& appDir, std::ostream& out, ProgressLine& progress) {
+    ProgramState state;
+    state.AppDir = appDir;
+    state.TemplateFile = FullPath(arguments.templateFile);
+    state.BaseFileName = SectionFileOf(arguments.section, appDir);
+    LoadTemplate(state.TemplateFile, state.grid, state.slotList);
+    const std::string templateLine = TemplateLine(state.TemplateFile);
+    SectionFile section = ReadSectionFile(state.BaseFileName);
+    std::vector<std::string> defLines = ReadDefLines(state.DataFile("Def.txt"));
+    const QImage cellPicture = LoadCellPicture(state.DataFile(kBigCellPicture));
+
+    const int slotTotal = state.slotList.SlotCount - 1;
+    int done = 0;
+    FillOptions options;
+    options.seed = arguments.seed ? *arguments.seed : ClockSeed();
+    options.afterSlot = [&] { progress.Update(++done, slotTotal, state.FilledCount); };
+    const std::vector<std::string> clues = FillTemplate(state, std::move(section), std::move(defLines), options);
+    progress.Finish();
+
+    WriteFillFiles(arguments.outDir, state.grid, templateLine, cellPicture, clues);
+    out << "Заполнено " << state.FilledCount << " из " << slotTotal << " (" << ProgressPercent(state.FilledCount, slotTotal)
+        << "%)\n";
+}
+
+std::string TerminalText(std::string message) {
+    std::replace(message.begin(), message.end(), '\r', '\n');
+    return message;
+}
+
+}  // namespace verdan::batch

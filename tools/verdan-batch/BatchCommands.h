@@ -1,0 +1,27 @@
+#pragma once
+// The two commands of verdan-batch, on the same core/ and render/ calls as
+// the window: the template reader and its refusals, the slots and their
+// order, the fill, the clue list, the project file and the pictures.
+#include <filesystem>
+#include <ostream>
+
+#include "tools/verdan-batch/BatchArguments.h"
+#include "tools/verdan-batch/ProgressLine.h"
+
+namespace verdan::batch {
+
+// "<GridWidth> <GridHeight> <slots>", then one line per slot in fill order:
+// "<number> <direction> <col> <row> <length> <crossings>".
+void PrintInfo(const std::filesystem::path& templateFile, std::ostream& out);
+
+// Fills the template from the section and writes Main.cpr, Question.rtf,
+// Cross_Free.bmp and Cross_Fill.bmp into the output folder, all or none;
+// then "Заполнено F из S (P%)" on `out`. Every input is read before the
+// fill, so an error leaves nothing behind. Needs a QGuiApplication.
+void RunFill(const BatchArguments& arguments, const std::filesystem::path& appDir, std::ostream& out,
+             ProgressLine& progress);
+
+// A message as terminal lines: the line breaks of the message boxes ('\r') become '\n'.
+std::string TerminalText(std::string message);
+
+}  // namespace verdan::batch

@@ -1,0 +1,60 @@
+// verdan-batch: fills crossword templates and writes the window's files
+// without a window. Exit status 0 on success, 1 on an error (its message on
+// standard error, nothing written), 2 on a usage error.
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <iostream>
+
+#include "core/Errors.h"
+#include "tools/verdan-batch/BatchArguments.h"
+#include "tools/verdan-batch/BatchCommands.h"
+#include "tools/verdan-batch/ProgressLine.h"
+
+namespace {
+
+using namespace verdan::batch;
+
+constexpr int kError = 1;
+constexpr int kUsageError = 2;
+
+// Standard error carries the tool's own messages: Qt's notes about the
+// environment (a missing runtime folder and the like) are dropped.
+void KeepOnlyQtFailures(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+// The pictures are drawn off-screen; no display is needed unless one is asked for.
+void FillWithoutDisplay(const BatchArguments& arguments, char* programName) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepOnlyQtFailures);
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    QGuiApplication app(argc, argv);
+    ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
+    RunFill(arguments, QCoreApplication::applicationDirPath().toStdString(), std::cout, progress);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    BatchArguments arguments;
+    try {
+        arguments = ParseBatchArguments(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::cerr << "verdan-batch: " << e.what() << "\n\n" << UsageText();
+        return kUsageError;
+    }
+    try {
+        switch (arguments.command) {
+            case BatchCommand::Help: std::cout << UsageText(); break;
+            case BatchCommand::Info: PrintInfo(arguments.templateFile, std::cout); break;
+            case BatchCommand::Fill: FillWithoutDisplay(arguments, argv[0]); break;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << TerminalText(verdan::ErrorMessage(e)) << '\n';
+        return kError;
+    }
+    return 0;
+}
