@@ -97,7 +97,7 @@ TEST_F(BatchTool, FillWritesTheWindowsFourFilesAndReportsTheShare) {
     EXPECT_EQ(run.out, "Заполнено 2 из 2 (100%)\n");
     EXPECT_EQ(run.err, "");
 
-    const std::string templateLine = Cp((fs::weakly_canonical(dir / "Mini.shab")).string());
+    const std::string templateLine = Cp((dir / "Mini.shab").string());
     EXPECT_EQ(ReadBytes(out / "Main.cpr"), templateLine + "\r\nFalse\r\n" + Cp(" К О Т\r\n О 0 0"));
     const auto def = SplitLines(ReadFileBytes(ToolDir() / "Def.txt"));
     ASSERT_EQ(def.size(), 4u);
@@ -114,11 +114,12 @@ TEST_F(BatchTool, FillWritesTheWindowsFourFilesAndReportsTheShare) {
 TEST_F(BatchTool, TheTemplatePathIsWrittenInFullAndTheDefaultFolderIsTheCurrentOne) {
     dir.Write("Mini.shab", kExampleTemplate);
     SmallSection();
-    const ToolRun run = RunBatchTool({"fill", "./Mini.shab", "--section", "Small.bs", "--seed", "5"}, dir.path());
+    fs::create_directory(dir / "sub");
+    const ToolRun run = RunBatchTool({"fill", "../sub/./../Mini.shab", "--section", "../Small.bs", "--seed", "5"}, dir / "sub");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto lines = SplitLines(ReadBytes(dir / "Main.cpr"));
+    const auto lines = SplitLines(ReadBytes(dir / "sub" / "Main.cpr"));
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], Cp(fs::weakly_canonical(dir / "Mini.shab").string()));
+    EXPECT_EQ(lines[0], Cp((dir / "Mini.shab").string()));
 }
 
 TEST_F(BatchTool, ATemplateWithoutSlotsIsFilledAtNoShare) {
@@ -193,6 +194,18 @@ TEST_F(BatchTool, OtherErrorsExitWithOneAndWriteNothing) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("Не удалось создать папку"), std::string::npos) << run.err;
     EXPECT_EQ(ReadBytes(dir / "file"), "x");
+
+    // A file of the set cannot be replaced: no Main.cpr appears, no temporary file stays.
+    for (const char* taken : {"Cross_Free.bmp", "Question.rtf"}) {
+        const fs::path out = dir / "taken" / taken;
+        fs::create_directories(out / taken);
+        run = Fill(templateFile, SmallSection(), out);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("Не удалось записать файл"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(out / "Main.cpr"));
+        for (const auto& entry : fs::directory_iterator(out))
+            EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(BatchTool, UsageErrorsExitWithTwoAndTheUsage) {

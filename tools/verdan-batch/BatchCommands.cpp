@@ -28,12 +28,9 @@ void LoadTemplate(const fs::path& templateFile, Grid& grid, SlotList& slotList) 
     OrderSlots(slotList);
 }
 
-// The full path, as the open dialog gives it to the window.
-fs::path FullPath(const fs::path& file) {
-    std::error_code ec;
-    fs::path full = fs::weakly_canonical(fs::absolute(file), ec);
-    return ec ? fs::absolute(file) : full;
-}
+// The full path as the open dialog gives it to the window: absolute, with
+// "." and ".." resolved by name and symbolic links kept.
+fs::path FullPath(const fs::path& file) { return fs::absolute(file).lexically_normal(); }
 
 // The missing levels of a folder, created for the output and removed again
 // (while still empty) unless the output was written.
@@ -67,8 +64,9 @@ void WriteFillFiles(const fs::path& folder, const Grid& grid, const std::string&
                     const QImage& cellPicture, const std::vector<std::string>& clues) {
     CreatedFolders created(folder);
     AtomicFileSet files;
-    files.Add(folder / kProjectFileName, FormatProjectFile(templateLine, grid));
     AddCrosswordFiles(files, folder, grid, cellPicture, clues);
+    // Renamed last: a Main.cpr in the folder means that all four were written.
+    files.Add(folder / kProjectFileName, FormatProjectFile(templateLine, grid));
     files.Commit();
     created.Keep();
 }

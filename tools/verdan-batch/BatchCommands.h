@@ -14,10 +14,11 @@ namespace verdan::batch {
 // "<number> <direction> <col> <row> <length> <crossings>".
 void PrintInfo(const std::filesystem::path& templateFile, std::ostream& out);
 
-// Fills the template from the section and writes Main.cpr, Question.rtf,
-// Cross_Free.bmp and Cross_Fill.bmp into the output folder, all or none;
-// then "Заполнено F из S (P%)" on `out`. Every input is read before the
-// fill, so an error leaves nothing behind. Needs a QGuiApplication.
+// Fills the template from the section and writes Cross_Free.bmp,
+// Cross_Fill.bmp, Question.rtf and Main.cpr into the output folder as one
+// set of temporary files renamed at the end, Main.cpr last; then
+// "Заполнено F из S (P%)" on `out`. Every input is read before the fill, so
+// a bad input leaves nothing behind. Needs a QGuiApplication.
 void RunFill(const BatchArguments& arguments, const std::filesystem::path& appDir, std::ostream& out,
              ProgressLine& progress);
 
