@@ -26,13 +26,16 @@ TEST_F(BatchAgreement, TheToolWritesTheBytesTheWindowSaves) {
     form().BuildClick();
     script.File(platform::FromPath(dir / "window"));
     form().SaveAs->trigger();
+    script.File(platform::FromPath(dir / "project"));
+    form().miExport->trigger();
 
     const ToolRun run = RunBatchTool({"fill", Arg(templateFile), "--section", Arg(section), "--out", Arg(dir / "tool")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* file : {kFreePictureName, kFillPictureName, kClueFileName})
         EXPECT_EQ(ReadBytes(dir / "tool" / file), ReadBytes(dir / "window" / file)) << file;
-    EXPECT_EQ(ReadBytes(dir / "tool" / kProjectFileName),
-              FormatProjectFile(TemplateLine(state().TemplateFile), state().grid));
+    for (const char* file : {kProjectFileName, kClueFileName})
+        EXPECT_EQ(ReadBytes(dir / "tool" / file), ReadBytes(dir / "project" / file)) << file;
+    EXPECT_TRUE(script.AllConsumed());
 }
 
 }  // namespace
