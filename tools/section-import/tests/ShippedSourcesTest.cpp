@@ -19,11 +19,12 @@ TEST(ShippedSources, SectionsAreWhatTheirSourcesBuild) {
     test::TempDir out;
     const std::string command = Quoted(kSourceDir / "tools/section-import/build-sections.sh") + " " +
                                 Quoted(SECTION_IMPORT_EXE) + " " + Quoted(out.path()) + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_EQ(std::system(command.c_str()), 0) << "a source has bad lines; run " << command;
     int compared = 0;
     for (const auto& built : std::filesystem::directory_iterator(out.path())) {
         const auto shipped = kSourceDir / "data/Base" / built.path().filename();
-        EXPECT_TRUE(test::ReadBytes(shipped) == test::ReadBytes(built.path())) << shipped << " differs from its sources";
+        EXPECT_TRUE(test::ReadBytes(shipped) == test::ReadBytes(built.path()))
+            << shipped << " differs from its sources: run tools/section-import/build-sections.sh";
         ++compared;
     }
     EXPECT_GT(compared, 0);
