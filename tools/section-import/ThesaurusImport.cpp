@@ -31,8 +31,8 @@ struct Candidate {
 
 // Every answer of the thesaurus in order of first appearance, with the terms
 // that may clue it: its own entry's terms first, then for each entry that
-// lists it the headword and the other terms of that meaning.
-// Excluded words are neither answers nor clues.
+// lists it the headword and the other terms of that meaning, the shortest
+// (most specific) meanings first. Excluded words are neither answers nor clues.
 class CandidateList {
 public:
     CandidateList(const std::vector<ThesaurusEntry>& entries, const WordSet& excluded) : excluded_(excluded) {
@@ -40,15 +40,23 @@ public:
             if (auto* c = Find(entry.headword))
                 for (const auto& meaning : entry.meanings)
                     if (IsSynonymMeaning(meaning)) Append(*c, meaning.terms, entry.headword);
+        std::vector<std::vector<Listing>> listings(candidates_.size());
         for (const auto& entry : entries)
             for (const auto& meaning : entry.meanings)
                 if (IsSynonymMeaning(meaning))
-                    for (const auto& term : meaning.terms) {
+                    for (const auto& term : meaning.terms)
                         if (auto* c = Find(term)) {
-                            Append(*c, {entry.headword}, term);
-                            Append(*c, meaning.terms, term);
+                            listings.resize(candidates_.size());
+                            listings[c - candidates_.data()].push_back({&entry.headword, &meaning.terms, &term});
                         }
-                    }
+        for (size_t i = 0; i < candidates_.size(); ++i) {
+            std::stable_sort(listings[i].begin(), listings[i].end(),
+                             [](const Listing& a, const Listing& b) { return a.terms->size() < b.terms->size(); });
+            for (const Listing& l : listings[i]) {
+                Append(candidates_[i], {*l.headword}, *l.term);
+                Append(candidates_[i], *l.terms, *l.term);
+            }
+        }
     }
 
     const std::vector<Candidate>& candidates() const { return candidates_; }
@@ -56,6 +64,13 @@ public:
     int excludedCount() const { return static_cast<int>(excludedMet_.size()); }
 
 private:
+    // A meaning of another entry that lists the candidate as `term`.
+    struct Listing {
+        const std::string* headword;
+        const std::vector<std::string>* terms;
+        const std::string* term;
+    };
+
     bool IsExcluded(std::string_view word) const { return excluded_.contains(FoldLower(word)); }
 
     Candidate* Find(const std::string& term) {

@@ -147,6 +147,18 @@ TEST(ImportThesaurus, MakesNounRecordsFromHeadwordsAndSynonyms) {
     EXPECT_EQ(report.dropped.at("тезаурус: не начальная форма слова"), 1);
 }
 
+TEST(ImportThesaurus, AWordListedElsewhereIsCluedFromItsMostSpecificListFirst) {
+    test::TempDir dir;
+    const auto entries = ReadThesaurus(dir.Write("th.dat", "UTF-8\n"
+                                                           "зверь|1\n(синоним)|животное|тварь|скотина|кот\n"
+                                                           "питомец|1\n(синоним)|кот|любимец\n"));
+    SectionBuilder section;
+    ImportReport report;
+    ImportThesaurus(entries, {}, section, report);
+    const auto records = section.Build().records;
+    EXPECT_NE(std::find(records.begin(), records.end(), Cp("КОТ\t\tПитомец, любимец, зверь")), records.end());
+}
+
 TEST(ImportThesaurus, ExcludedWordsAreNeitherAnswersNorClues) {
     const auto [built, report] = ImportSample({Cp("чушь")});
     const auto& records = built.records;
