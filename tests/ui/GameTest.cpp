@@ -111,7 +111,7 @@ TEST_F(Game, LoadShowsEveryLetterCellAsAnEmptyInputCell) {
     EXPECT_FALSE(state().DeferReveal);
     EXPECT_FALSE(form().display->CurtainPanel);
     auto& f = form();
-    for (QAction* off : {f.New, f.Save, f.SaveAs, f.Build, f.miExport, f.miReWrite, f.miSaveResult})
+    for (QAction* off : {f.New, f.Save, f.SaveAs, f.Build, f.miExport, f.miReWrite, f.EditRecord, f.miSaveResult})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_TRUE(f.miTestGame->isEnabled());
 }

@@ -51,7 +51,8 @@ void ModeTable::ProjectImported() {
 
 void ModeTable::GameLoaded() {
     Set({a_.miTestGame}, true);
-    Set({a_.New, a_.Save, a_.SaveAs, a_.Build, a_.miExport, a_.miReWrite, a_.miSaveResult}, false);
+    // The record editor would show and change the solution under the player's cells.
+    Set({a_.New, a_.Save, a_.SaveAs, a_.Build, a_.miExport, a_.miReWrite, a_.EditRecord, a_.miSaveResult}, false);
 }
 
 void ModeTable::GameTyped() { Set({a_.miSaveResult}, true); }
