@@ -1,15 +1,96 @@
 #pragma once
+// The template editor: a 40 × 40 field in which the user draws word slots,
+// and the file commands that write and read the template. The field and its
+// rules are core/EditorField; this window shows it and collects the mouse
+// and keys.
 #include <QDialog>
+#include <QPixmap>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 
+#include "core/EditorField.h"
 #include "core/ProgramState.h"
 #include "ui/Verdan/Windows.h"
+
+class EditorTable;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMouseEvent;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
 
 class TBuilder : public QDialog {
     Q_OBJECT
 public:
     TBuilder(verdan::ProgramState& state, Windows& windows);
 
+    // The editor's state.
+    verdan::EditorField field;  // EditorCodes, EditorMarks
+    int EditorCol = -1;
+    int EditorRow = -1;
+    bool PlacementAllowed = true;
+    std::uint8_t EditorScale = 100;
+    std::filesystem::path EditorFile;
+    std::optional<QPixmap> CellPicture;  // from FormShow to FormClose
+
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QLabel* Label1;
+    QSpinBox* CountLetter;
+    QGroupBox* GB1;
+    QRadioButton* RBH;
+    QRadioButton* RBV;
+    QSpinBox* eDispX;  // with its up-down control UpDown1
+    QSpinBox* eDispY;  // UpDown2
+    QToolButton* SBDisplace;
+    QSpinBox* edScale;  // UpDown3
+    QToolButton* SBClearTable;
+    QToolButton* SBOpenShab;
+    QToolButton* SBSaveShab;
+    QToolButton* SBSaveAsShab;
+    EditorTable* Table;
+
+    // The grid.
+    void FormShow();
+    void TableMouseMove(QPoint point);
+    void TableMouseDown(const QMouseEvent& event, bool secondPressOfDoubleClick);
+    void FormKeyDown(int key);
+    void edScaleEnter();
+    void ClearEditorGrid();
+
+    // Files, displacement, scale and closing.
+    void SBSaveShabClick();
+    void SBSaveAsShabClick();
+    void SBClearTableClick();
+    void SBOpenShabClick();
+    void SBDisplaceClick();
+    void edScaleChange(int value);
+    bool FormCloseQuery();
+    void FormClose();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void CreatePanel();
+    void CreateTable();
+    void ConnectCommands();
+    void TableDrawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected);
+    void ShowSlotPreview();
+    void PlaceSlot(std::uint8_t direction);
+    void RemoveSlotAt(int column, int row);
+    void Zoom(int step);
+    std::uint8_t CheckedDirection() const;
+    void EnableEditCommands(bool enabled);
+    void SaveChangesOnRequest();
+    bool KeyPreview(QEvent* event);
+
     verdan::ProgramState& state_;
     Windows& windows_;
+    bool spaceHeld_ = false;
 };

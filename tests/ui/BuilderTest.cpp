@@ -1,0 +1,446 @@
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "tests/support/UiFixture.h"
+#include "ui/Build/EditorTable.h"
+#include "ui/Build/TBuilder.h"
+#include "ui/Napravlenie/TNaprav.h"
+
+namespace verdan::test {
+namespace {
+
+using platform::Script;
+
+const QString kUnsaved = "Последние изменения не были сохранены.\r          Вы хотите сделать это?";
+const QString kCloseQuestion = "Не сохранены изменения в текущем шаблоне!\r       Подтверждаете закрытие формы?";
+const QColor kGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+const QColor kCream(255, 251, 240);
+
+class Builder : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        Script quiet;
+        b().show();
+    }
+    void TearDown() override {
+        b().SBSaveShab->setEnabled(false);
+        b().close();
+        ProgramTest::TearDown();
+    }
+    TBuilder& b() { return *program->windows().Builder; }
+
+    // The centre of a cell, scrolling the grid so that it is in sight.
+    QPoint At(int column, int row) {
+        if (!b().Table->viewport()->rect().contains(b().Table->CellRect(column, row))) {
+            b().Table->horizontalScrollBar()->setValue(std::max(0, column - 10));
+            b().Table->verticalScrollBar()->setValue(std::max(0, row - 10));
+        }
+        return b().Table->CellRect(column, row).center();
+    }
+    void Aim(std::uint8_t direction, int length) {
+        (direction == kHorizontal ? b().RBH : b().RBV)->setChecked(true);
+        b().CountLetter->setValue(length);
+    }
+    void MoveTo(int column, int row) {
+        const QPoint p = At(column, row);
+        QMouseEvent move(QEvent::MouseMove, p, b().Table->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(b().Table->viewport(), &move);
+    }
+    void Press(int column, int row, Qt::KeyboardModifiers keys = {}, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(b().Table->viewport(), button, keys, At(column, row));
+        QTest::mouseRelease(b().Table->viewport(), button, keys, At(column, row));
+    }
+    void Draw(std::uint8_t direction, int column, int row, int length) {
+        Aim(direction, length);
+        MoveTo(column, row);
+        ASSERT_TRUE(b().PlacementAllowed) << column << "," << row;
+        Press(column, row);
+    }
+    QColor ColorOf(int column, int row) {
+        const QPoint p = At(column, row);
+        return b().Table->viewport()->grab().toImage().pixelColor(p);
+    }
+    void DisableEditCommands() {
+        for (QToolButton* button : {b().SBClearTable, b().SBSaveShab, b().SBSaveAsShab, b().SBDisplace})
+            button->setEnabled(false);
+    }
+    bool EditCommandsEnabled() {
+        return b().SBClearTable->isEnabled() && b().SBSaveShab->isEnabled() && b().SBSaveAsShab->isEnabled() &&
+               b().SBDisplace->isEnabled();
+    }
+    std::int32_t Code(int x, int y) { return b().field.EditorCodes[x][y]; }
+    void WithSpace(const std::function<void()>& act) {
+        QTest::keyPress(b().Table, Qt::Key_Space);
+        act();
+        QTest::keyRelease(b().Table, Qt::Key_Space);
+    }
+    // Answers the direction dialog with `button` once it shows.
+    void WhenAskedPress(QPushButton* TNaprav::*button) {
+        auto* poll = new QTimer(&b());
+        QObject::connect(poll, &QTimer::timeout, [this, poll, button] {
+            TNaprav& naprav = *program->windows().Naprav;
+            if (!naprav.isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            QTest::mouseClick(naprav.*button, Qt::LeftButton);
+        });
+        poll->start(5);
+    }
+};
+
+TEST_F(Builder, ShowingStartsFromAnEmptyFieldAtScale100) {
+    Draw(kHorizontal, 3, 3, 4);
+    b().edScale->setValue(120);
+    b().EditorFile = "x.shab";
+    b().SBSaveShab->setEnabled(false);
+    b().close();
+    b().show();
+    EXPECT_EQ(TemplateBounds(b().field), std::nullopt);
+    EXPECT_EQ(b().EditorScale, 100);
+    EXPECT_EQ(b().edScale->value(), 100);
+    EXPECT_EQ(b().Table->CellSize(), 25);
+    EXPECT_TRUE(b().EditorFile.empty());
+    EXPECT_FALSE(b().SBClearTable->isEnabled() || b().SBSaveShab->isEnabled() || b().SBSaveAsShab->isEnabled() ||
+                 b().SBDisplace->isEnabled());
+    EXPECT_TRUE(b().SBOpenShab->isEnabled());
+    EXPECT_TRUE(b().CellPicture.has_value());
+    EXPECT_EQ(b().windowTitle(), "Редактор шаблонов");
+}
+
+TEST_F(Builder, PreviewIsGreenWhereTheSlotFitsAndRedWhereItDoesNot) {
+    Aim(kHorizontal, 9);
+    MoveTo(32, 5);
+    EXPECT_TRUE(b().PlacementAllowed);
+    EXPECT_EQ(b().Table->Selection(), QRect(32, 5, 9, 1));
+    EXPECT_EQ(ColorOf(40, 5), kGreen);
+    MoveTo(33, 5);
+    EXPECT_FALSE(b().PlacementAllowed);
+    EXPECT_EQ(b().Table->Selection(), QRect(33, 5, 8, 1));
+    EXPECT_EQ(ColorOf(33, 5), kRed);
+    EXPECT_EQ(ColorOf(32, 5), kCream);
+    Press(33, 5);
+    EXPECT_EQ(TemplateBounds(b().field), std::nullopt);
+    EXPECT_FALSE(b().SBSaveShab->isEnabled());
+}
+
+TEST_F(Builder, PlacedCellsShowThePictureAndTheCodesOfTheRules) {
+    Draw(kHorizontal, 3, 3, 5);
+    Draw(kVertical, 3, 3, 4);
+    EXPECT_EQ(Code(3, 3), 2534);
+    EXPECT_EQ(Code(7, 3), 1);
+    EXPECT_EQ(b().field.EditorMarks[3][6], 1);
+    EXPECT_NE(ColorOf(5, 3), kCream);
+    EXPECT_NE(ColorOf(5, 3), kGreen);
+    EXPECT_TRUE(EditCommandsEnabled());
+    // A letter cell under a red preview still shows the picture.
+    Aim(kHorizontal, 3);
+    MoveTo(2, 3);
+    EXPECT_FALSE(b().PlacementAllowed);
+    EXPECT_EQ(ColorOf(2, 3), kRed);
+    EXPECT_NE(ColorOf(3, 3), kRed);
+}
+
+TEST_F(Builder, OnlyAPlainLeftPressPlacesButAnyPressOnAnAllowedPreviewEnablesTheButtons) {
+    const struct {
+        const char* name;
+        Qt::KeyboardModifiers keys;
+        Qt::MouseButton button;
+    } cases[] = {
+        {"Ctrl without Space", Qt::ControlModifier, Qt::LeftButton},
+        {"Alt", Qt::AltModifier, Qt::LeftButton},
+        {"right button", {}, Qt::RightButton},
+        {"Shift on an empty cell", Qt::ShiftModifier, Qt::LeftButton},
+    };
+    for (const auto& c : cases) {
+        DisableEditCommands();
+        Aim(kHorizontal, 4);
+        MoveTo(5, 5);
+        Press(5, 5, c.keys, c.button);
+        EXPECT_EQ(TemplateBounds(b().field), std::nullopt) << c.name;
+        EXPECT_TRUE(EditCommandsEnabled()) << c.name;
+    }
+}
+
+TEST_F(Builder, SecondPressOfADoubleClickPlacesNothing) {
+    Aim(kHorizontal, 4);
+    MoveTo(5, 5);
+    ASSERT_TRUE(b().PlacementAllowed);
+    QMouseEvent second(QEvent::MouseButtonDblClick, At(5, 5), b().Table->viewport()->mapToGlobal(At(5, 5)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b().Table->viewport(), &second);
+    EXPECT_EQ(TemplateBounds(b().field), std::nullopt);
+}
+
+TEST_F(Builder, LengthChangedByKeyAfterThePreviewIsCheckedAgainOnThePress) {
+    Draw(kHorizontal, 10, 5, 3);
+    Aim(kHorizontal, 2);
+    MoveTo(7, 5);  // ends before the gap at column 9
+    ASSERT_TRUE(b().PlacementAllowed);
+    QTest::keyClick(b().Table, Qt::Key_Up);  // 3 letters would touch the slot at column 10
+    EXPECT_EQ(b().Table->Selection(), QRect(7, 5, 2, 1));
+    Press(7, 5);
+    EXPECT_EQ(Code(7, 5), 0);
+    EXPECT_FALSE(b().PlacementAllowed);
+}
+
+TEST_F(Builder, ShiftClickRemovesAndAsksTheDirectionOnADoubleStart) {
+    Draw(kHorizontal, 3, 3, 5);
+    Draw(kVertical, 3, 3, 4);
+    WhenAskedPress(&TNaprav::Hor);
+    Press(3, 3, Qt::ShiftModifier);
+    EXPECT_EQ(Code(3, 3), 34);
+    EXPECT_EQ(Code(4, 3), 0);
+    EXPECT_EQ(state().DirectionChoice, 'H');
+    Press(3, 3, Qt::ShiftModifier);  // a single start: no question
+    EXPECT_EQ(TemplateBounds(b().field), std::nullopt);
+    EXPECT_TRUE(b().PlacementAllowed);
+}
+
+TEST_F(Builder, RefusedRemovalChangesNothingAndEnablesNothing) {
+    Draw(kHorizontal, 2, 5, 5);
+    Draw(kVertical, 3, 3, 3);
+    Draw(kVertical, 4, 5, 3);
+    DisableEditCommands();
+    const EditorField before = b().field;
+    Press(2, 5, Qt::ShiftModifier);
+    EXPECT_EQ(std::memcmp(&before, &b().field, sizeof before), 0);
+    EXPECT_FALSE(b().PlacementAllowed);
+    EXPECT_FALSE(b().SBSaveShab->isEnabled());
+}
+
+TEST_F(Builder, ArrowKeysChangeDirectionAndLengthAndEveryKeyIsKept) {
+    Aim(kHorizontal, 9);
+    QTest::keyClick(b().Table, Qt::Key_Up);
+    EXPECT_EQ(b().CountLetter->value(), 2);
+    QTest::keyClick(b().Table, Qt::Key_Down);
+    EXPECT_EQ(b().CountLetter->value(), 9);
+    QTest::keyClick(b().Table, Qt::Key_Down);
+    EXPECT_EQ(b().CountLetter->value(), 8);
+    QTest::keyClick(b().Table, Qt::Key_Right);
+    EXPECT_TRUE(b().RBV->isChecked());
+    QTest::keyClick(b().Table, Qt::Key_Left);
+    EXPECT_TRUE(b().RBH->isChecked());
+    QTest::keyClick(b().Table, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyClick(b().Table, Qt::Key_Escape);
+    EXPECT_TRUE(b().isVisible());
+    b().SBSaveShab->setEnabled(true);
+    Script script;
+    script.Answer(false);
+    b().close();
+    EXPECT_TRUE(b().isVisible());
+    EXPECT_EQ(script.Texts(), QStringList{kCloseQuestion});
+}
+
+TEST_F(Builder, ZoomClicksStepTheScaleWithinItsLimits) {
+    const struct {
+        int from;
+        Qt::KeyboardModifiers keys;
+        int to;
+    } cases[] = {
+        {100, Qt::ControlModifier, 104},
+        {140, Qt::ControlModifier, 140},
+        {100, Qt::ControlModifier | Qt::AltModifier, 96},
+        {48, Qt::ControlModifier | Qt::AltModifier, 48},
+    };
+    for (const auto& c : cases) {
+        b().edScale->setValue(c.from);
+        WithSpace([&] { Press(2, 2, c.keys); });
+        EXPECT_EQ(b().EditorScale, c.to) << c.from;
+        EXPECT_EQ(b().edScale->value(), c.to) << c.from;
+        EXPECT_EQ(TemplateBounds(b().field), std::nullopt);
+    }
+}
+
+TEST_F(Builder, ScaleSetsTheCellSizeAndTheHeaderFont) {
+    const struct {
+        int scale, cell, font;
+    } cases[] = {{60, 15, 6}, {76, 19, 8}, {96, 24, 10}, {100, 25, 12}, {128, 32, 14}, {140, 35, 16}, {48, 12, 16}};
+    for (const auto& c : cases) {
+        b().edScale->setValue(c.scale);
+        EXPECT_EQ(b().EditorScale, c.scale);
+        EXPECT_EQ(b().Table->CellSize(), c.cell) << c.scale;
+        EXPECT_EQ(b().Table->font().pointSize(), c.font) << c.scale;  // 48 keeps the size of 140
+    }
+    b().edScale->setValue(100);
+    b().edScale->stepBy(-20);
+    EXPECT_EQ(b().edScale->value(), 48);
+    b().edScale->stepBy(1);
+    EXPECT_EQ(b().edScale->value(), 52);
+    b().edScale->setValue(200);
+    EXPECT_EQ(b().edScale->value(), 140);
+}
+
+class BuilderFiles : public Builder {
+protected:
+    void DrawExample() {  // columns 3..7, rows 5..6
+        Draw(kHorizontal, 3, 5, 5);
+        Draw(kVertical, 3, 5, 2);
+    }
+};
+
+TEST_F(BuilderFiles, SaveAsksForANameOnceThenWritesTheOpenedFile) {
+    DrawExample();
+    Script script;
+    script.File(platform::FromPath(dir / "mine.shab"));
+    b().SBSaveShab->click();
+    EXPECT_EQ(test::ReadBytes(dir / "mine.shab"), "5\r\n2532\t1\t1\t1\t1\t\r\n1\t0\t0\t0\t0\t");
+    EXPECT_FALSE(b().SBSaveShab->isEnabled());
+    EXPECT_EQ(b().EditorFile, dir / "mine.shab");
+
+    script.File(platform::FromPath(dir / "mine.shab"));
+    b().SBOpenShab->click();
+    EXPECT_EQ(Code(1, 1), 2532);
+    EXPECT_TRUE(b().SBDisplace->isEnabled() && b().SBClearTable->isEnabled() && b().SBSaveAsShab->isEnabled());
+    EXPECT_FALSE(b().SBSaveShab->isEnabled());
+    Draw(kVertical, 5, 1, 2);
+    b().SBSaveShab->click();  // no dialog: the script has no file queued
+    EXPECT_TRUE(script.AllConsumed());
+    EXPECT_EQ(test::ReadBytes(dir / "mine.shab"), "5\r\n2532\t1\t1\t1\t32\t\r\n1\t0\t0\t0\t1\t");
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(BuilderFiles, SaveAsKeepsTheChangesMarkedUnsaved) {
+    DrawExample();
+    Script script;
+    script.File(platform::FromPath(dir / "copy.shab"));
+    b().SBSaveAsShab->click();
+    EXPECT_TRUE(std::filesystem::exists(dir / "copy.shab"));
+    EXPECT_EQ(b().EditorFile, dir / "copy.shab");
+    EXPECT_TRUE(b().SBSaveShab->isEnabled());
+    script.Answer(true);
+    b().close();
+    EXPECT_FALSE(b().isVisible());
+    EXPECT_EQ(script.Texts(), QStringList{kCloseQuestion});
+    EXPECT_FALSE(b().CellPicture.has_value());
+}
+
+TEST_F(BuilderFiles, FailedSaveShowsTheErrorAndKeepsTheChangesUnsaved) {
+    DrawExample();
+    Script script;
+    const auto file = dir / "missing" / "t.shab";
+    script.File(platform::FromPath(file));
+    b().SBSaveShab->click();
+    EXPECT_EQ(script.Texts(),
+              QStringList{"Не удается создать файл " + platform::FromPath(file) + ".\r     Возможно у вас нет прав доступа!"});
+    EXPECT_TRUE(b().SBSaveShab->isEnabled());
+}
+
+TEST_F(BuilderFiles, SaveAndDisplaceOfAnEmptyFieldAreRefused) {
+    Draw(kHorizontal, 3, 3, 3);
+    Press(3, 3, Qt::ShiftModifier);
+    ASSERT_EQ(TemplateBounds(b().field), std::nullopt);
+    Script script;
+    b().SBSaveShab->click();
+    b().SBSaveAsShab->click();
+    b().SBDisplace->click();
+    ASSERT_EQ(script.Messages().size(), 3u);
+    for (const auto& m : script.Messages()) EXPECT_TRUE(m.text.contains("шаблон пуст")) << m.text.toStdString();
+    EXPECT_TRUE(b().SBSaveShab->isEnabled());
+}
+
+TEST_F(BuilderFiles, ClearAsksAboutUnsavedChanges) {
+    for (const bool yes : {false, true}) {
+        DrawExample();
+        Script script;
+        script.Answer(yes);
+        if (yes) script.File(platform::FromPath(dir / "saved.shab"));
+        b().SBClearTable->click();
+        EXPECT_EQ(script.Texts(), QStringList{kUnsaved});
+        EXPECT_EQ(std::filesystem::exists(dir / "saved.shab"), yes);
+        EXPECT_EQ(TemplateBounds(b().field), std::nullopt);
+        EXPECT_TRUE(b().EditorFile.empty());
+        EXPECT_FALSE(b().SBClearTable->isEnabled() || b().SBSaveShab->isEnabled() || b().SBDisplace->isEnabled());
+    }
+    Script none;
+    Draw(kHorizontal, 1, 1, 2);
+    b().SBSaveShab->setEnabled(false);
+    b().SBClearTable->click();
+    EXPECT_TRUE(none.Messages().empty());
+}
+
+TEST_F(BuilderFiles, OpenAsksFirstStartsInTemplatesAndKeepsUnsavedStateOnNo) {
+    DrawExample();
+    Script script;
+    script.Answer(false).File(platform::FromPath(dir / "Templates" / "Mini.shab"));
+    b().SBOpenShab->click();
+    EXPECT_EQ(script.Texts(), QStringList{kUnsaved});
+    EXPECT_EQ(TemplateBounds(b().field), (TemplateBox{1, 1, 3, 2}));
+    EXPECT_TRUE(b().SBSaveShab->isEnabled());
+
+    // "Да" saves into the opened file without a dialog; cancelling the open then keeps the field.
+    const std::string mini = test::ReadBytes(dir / "Templates" / "Mini.shab");
+    script.Answer(true).Cancel();
+    b().SBOpenShab->click();
+    EXPECT_TRUE(script.AllConsumed());
+    EXPECT_FALSE(b().SBSaveShab->isEnabled());
+    EXPECT_EQ(test::ReadBytes(dir / "Templates" / "Mini.shab"), mini);
+    EXPECT_EQ(b().EditorFile, dir / "Templates" / "Mini.shab");
+    EXPECT_EQ(Code(1, 1), 2332);
+}
+
+TEST_F(BuilderFiles, OpenRefusesFilesOutsideTheFieldAndLeavesItEmpty) {
+    DrawExample();
+    b().SBSaveShab->setEnabled(false);
+    Script script;
+    script.File(platform::FromPath(dir.Write("wide.shab", "41\r\n0")));
+    b().SBOpenShab->click();
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_TRUE(script.Messages()[0].text.contains("wide.shab"));
+    EXPECT_EQ(TemplateBounds(b().field), std::nullopt);
+    EXPECT_TRUE(b().EditorFile.empty());
+}
+
+TEST_F(BuilderFiles, DisplaceMovesTheTemplateOrRefusesWithItsMessage) {
+    Draw(kHorizontal, 1, 1, 9);
+    Draw(kVertical, 10, 2, 2);
+    b().SBSaveShab->setEnabled(false);
+    Script script;
+    b().eDispX->setValue(32);
+    b().SBDisplace->click();
+    EXPECT_EQ(script.Texts(), QStringList{"          Нет возможности сдвинуть шаблон!\rНеобходимо уменьшить координаты "
+                                          "стартовой точки."});
+    EXPECT_EQ(Code(1, 1), 29);
+    b().eDispX->setValue(31);
+    b().eDispY->setValue(5);
+    b().SBDisplace->click();
+    EXPECT_EQ(TemplateBounds(b().field), (TemplateBox{31, 5, 40, 7}));
+    EXPECT_FALSE(b().SBSaveShab->isEnabled());
+    b().close();  // a move alone is no unsaved change
+    EXPECT_FALSE(b().isVisible());
+}
+
+TEST_F(BuilderFiles, TemplateDrawnAndSavedLoadsInTheMainWindowWithTheSameSlots) {
+    Draw(kHorizontal, 4, 4, 9);
+    Draw(kVertical, 4, 4, 6);
+    Draw(kVertical, 8, 2, 7);
+    Draw(kHorizontal, 6, 8, 4);
+    Script script;
+    script.File(platform::FromPath(dir / "drawn.shab"));
+    b().SBSaveShab->click();
+    b().close();
+    {
+        Script quiet;
+        Start();
+    }
+    Open(dir / "drawn.shab", script);
+    const auto& s = state().slotList;
+    ASSERT_EQ(s.SlotCount, 5);
+    std::vector<std::tuple<int, int, int, int>> found;
+    for (int i = 1; i < s.SlotCount; ++i)
+        found.emplace_back(s.Slots[i].Col, s.Slots[i].Row, s.Slots[i].Length, s.Slots[i].Direction);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::tuple<int, int, int, int>>{
+                         {1, 3, 6, kVertical}, {1, 3, 9, kHorizontal}, {3, 7, 4, kHorizontal}, {5, 1, 7, kVertical}}));
+}
+
+}  // namespace
+}  // namespace verdan::test

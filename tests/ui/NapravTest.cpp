@@ -1,0 +1,70 @@
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/support/UiFixture.h"
+#include "ui/Napravlenie/TNaprav.h"
+
+namespace verdan::test {
+namespace {
+
+class Naprav : public ProgramTest {
+protected:
+    TNaprav& dialog() { return *program->windows().Naprav; }
+
+    // Shows the dialog modally, does `act` once it is on screen and returns the answer.
+    char Ask(const std::function<void(TNaprav&)>& act) {
+        QTimer::singleShot(0, &dialog(), [this, act] { act(dialog()); });
+        return dialog().AskDirection();
+    }
+    static void CloseBox(TNaprav& d) { d.close(); }
+};
+
+TEST_F(Naprav, NothingAnsweredBeforeTheFirstShowing) { EXPECT_EQ(state().DirectionChoice, 0); }
+
+TEST_F(Naprav, CloseBoxAtTheFirstShowingAnswersHorizontal) {
+    EXPECT_EQ(Ask(CloseBox), 'H');
+    EXPECT_FALSE(dialog().isVisible());
+}
+
+TEST_F(Naprav, NextShowingStartsOnTheButtonThatAnsweredLast) {
+    EXPECT_EQ(Ask([](TNaprav& d) { QTest::mouseClick(d.Ver, Qt::LeftButton); }), 'V');
+    QWidget* focusedAtShow = nullptr;
+    EXPECT_EQ(Ask([&](TNaprav& d) {
+                  focusedAtShow = d.focusWidget();
+                  d.close();
+              }),
+              'V');
+    EXPECT_EQ(focusedAtShow, dialog().Ver);
+    EXPECT_EQ(Ask([](TNaprav& d) { QTest::mouseClick(d.Hor, Qt::LeftButton); }), 'H');
+    EXPECT_EQ(Ask(CloseBox), 'H');
+}
+
+TEST_F(Naprav, FocusMovedByKeyboardAnswersItsDirection) {
+    EXPECT_EQ(Ask([](TNaprav& d) {
+                  QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+                  d.close();
+              }),
+              'V');
+}
+
+TEST_F(Naprav, PressingVerticalAnswersVerticalWhileHorizontalHadTheFocus) {
+    QWidget* focusedAtShow = nullptr;
+    EXPECT_EQ(Ask([&](TNaprav& d) {
+                  focusedAtShow = d.focusWidget();
+                  QTest::mouseClick(d.Ver, Qt::LeftButton);
+              }),
+              'V');
+    EXPECT_EQ(focusedAtShow, dialog().Hor);
+}
+
+TEST_F(Naprav, HasItsCaptionButtonsAndStaysOnTop) {
+    EXPECT_EQ(dialog().windowTitle(), "Выбор направления");
+    EXPECT_EQ(dialog().Hor->text(), "Горизонталь");
+    EXPECT_EQ(dialog().Ver->text(), "Вертикаль");
+    EXPECT_TRUE(dialog().windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(dialog().size(), QSize(222, 97));
+}
+
+}  // namespace
+}  // namespace verdan::test

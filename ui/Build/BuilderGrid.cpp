@@ -1,0 +1,148 @@
+// The template editor's grid: showing, drawing, the preview, the mouse and the keys.
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "ui/Build/EditorTable.h"
+#include "ui/Build/TBuilder.h"
+#include "ui/Napravlenie/TNaprav.h"
+#include "ui/platform/Messages.h"
+#include "ui/platform/Pump.h"
+#include "ui/platform/Text.h"
+
+namespace {
+
+// The shift state of a mouse press: held keys and buttons, and the second
+// press of a double-click.
+enum ShiftFlag : unsigned { kShift = 1, kAlt = 2, kCtrl = 4, kLeft = 8, kRight = 16, kMiddle = 32, kDouble = 64 };
+
+unsigned ShiftStateOf(const QMouseEvent& e, bool secondPress) {
+    unsigned s = 0;
+    if (e.modifiers() & Qt::ShiftModifier) s |= kShift;
+    if (e.modifiers() & Qt::AltModifier) s |= kAlt;
+    if (e.modifiers() & Qt::ControlModifier) s |= kCtrl;
+    if (e.buttons() & Qt::LeftButton) s |= kLeft;
+    if (e.buttons() & Qt::RightButton) s |= kRight;
+    if (e.buttons() & Qt::MiddleButton) s |= kMiddle;
+    if (secondPress) s |= kDouble;
+    return s;
+}
+
+}  // namespace
+
+void TBuilder::FormShow() {
+    EditorScale = 100;
+    edScale->setValue(100);
+    edScaleChange(100);
+    PlacementAllowed = true;
+    Table->SetSelection({});
+    ClearEditorGrid();
+    EnableEditCommands(false);
+    eDispX->setValue(1);
+    eDispY->setValue(1);
+    EditorFile.clear();
+    const QString picture = platform::FromPath(state_.AppDir / "Panel" / "Panel_Small.bmp");
+    CellPicture = QPixmap(picture);
+    if (CellPicture->isNull()) {
+        CellPicture.reset();
+        platform::ShowError(QStringLiteral("Не удалось открыть файл ") + picture +
+                            QStringLiteral(".\rКлетки шаблона будут показаны без рисунка."));
+    }
+    Table->setFocus();
+}
+
+void TBuilder::ClearEditorGrid() {
+    field.Clear();
+    Table->viewport()->update();
+}
+
+void TBuilder::TableDrawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected) {
+    if (field.EditorMarks[column][row] == 1) {
+        if (CellPicture)
+            painter.drawPixmap(rect, *CellPicture);
+        else
+            painter.fillRect(rect, QColor(70, 70, 110));
+    } else if (selected) {
+        painter.fillRect(rect, PlacementAllowed ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    }
+}
+
+std::uint8_t TBuilder::CheckedDirection() const { return RBH->isChecked() ? verdan::kHorizontal : verdan::kVertical; }
+
+void TBuilder::TableMouseMove(QPoint point) {
+    PlacementAllowed = false;
+    const QPoint cell = Table->CellAt(point);
+    EditorCol = cell.x();
+    EditorRow = cell.y();
+    if (!verdan::InEditorBody(EditorCol, EditorRow)) return;
+    PlacementAllowed = verdan::CheckPlacement(field, CheckedDirection(), EditorCol, EditorRow, CountLetter->value());
+    ShowSlotPreview();
+}
+
+void TBuilder::ShowSlotPreview() {
+    const int length = CountLetter->value();
+    const QRect slot = CheckedDirection() == verdan::kHorizontal ? QRect(EditorCol, EditorRow, length, 1)
+                                                                 : QRect(EditorCol, EditorRow, 1, length);
+    Table->SetSelection(slot & QRect(1, 1, verdan::kEditorSize, verdan::kEditorSize));
+}
+
+void TBuilder::TableMouseDown(const QMouseEvent& event, bool secondPress) {
+    const unsigned s = ShiftStateOf(event, secondPress);
+    const bool left = event.button() == Qt::LeftButton;
+    if (left && spaceHeld_ && (s == (kCtrl | kLeft) || s == (kCtrl | kLeft | kDouble))) return Zoom(+4);
+    if (left && spaceHeld_ && (s == (kAlt | kCtrl | kLeft) || s == (kAlt | kCtrl | kLeft | kDouble))) return Zoom(-4);
+    if (left && s == kLeft && PlacementAllowed) PlaceSlot(CheckedDirection());
+    if (left && s == (kShift | kLeft)) {
+        const QPoint cell = Table->CellAt(event.position().toPoint());
+        EditorCol = cell.x();
+        EditorRow = cell.y();
+        if (verdan::InEditorBody(EditorCol, EditorRow)) RemoveSlotAt(EditorCol, EditorRow);
+        Table->viewport()->update();
+    }
+    if (PlacementAllowed) EnableEditCommands(true);
+}
+
+void TBuilder::Zoom(int step) {
+    const int scale = EditorScale + step;
+    if (scale < edScale->minimum() || scale > edScale->maximum()) return;
+    EditorScale = static_cast<std::uint8_t>(scale);
+    edScale->setValue(scale);
+    platform::PumpEvents();
+}
+
+void TBuilder::PlaceSlot(std::uint8_t direction) {
+    // The length or direction may have changed by key since the preview,
+    // so the rules decide again on what is placed now.
+    PlacementAllowed = verdan::PlaceSlot(field, direction, EditorCol, EditorRow, CountLetter->value());
+    Table->viewport()->update();
+}
+
+void TBuilder::RemoveSlotAt(int column, int row) {
+    const auto removed = verdan::RemoveSlotAt(field, column, row, [this] { return windows_.Naprav->AskDirection(); });
+    if (removed) PlacementAllowed = *removed;
+}
+
+void TBuilder::FormKeyDown(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            (RBH->isChecked() ? RBV : RBH)->setChecked(true);
+            break;
+        case Qt::Key_Up:
+            CountLetter->setValue(CountLetter->value() >= verdan::kMaxWord ? verdan::kMinWord : CountLetter->value() + 1);
+            break;
+        case Qt::Key_Down:
+            CountLetter->setValue(CountLetter->value() <= verdan::kMinWord ? verdan::kMaxWord : CountLetter->value() - 1);
+            break;
+        default:
+            break;
+    }
+}
+
+void TBuilder::edScaleEnter() { Table->setFocus(); }
+
+void TBuilder::EnableEditCommands(bool enabled) {
+    for (QToolButton* b : {SBClearTable, SBSaveShab, SBSaveAsShab, SBDisplace}) b->setEnabled(enabled);
+}
