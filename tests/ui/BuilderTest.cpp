@@ -130,6 +130,24 @@ TEST_F(Builder, PreviewIsGreenWhereTheSlotFitsAndRedWhereItDoesNot) {
     Press(33, 5);
     EXPECT_EQ(TemplateBounds(b().field), std::nullopt);
     EXPECT_FALSE(b().SBSaveShab->isEnabled());
+    MoveTo(32, 5);
+    MoveTo(0, 5);  // a header cell: placement refused, the preview stays
+    EXPECT_FALSE(b().PlacementAllowed);
+    EXPECT_EQ(b().Table->Selection(), QRect(32, 5, 9, 1));
+    Press(0, 5);
+    EXPECT_EQ(TemplateBounds(b().field), std::nullopt);
+}
+
+TEST_F(Builder, EditsAndDirectionButtonsGiveTheFocusBackToTheGrid) {
+    b().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b()));
+    for (QWidget* w : std::initializer_list<QWidget*>{b().CountLetter, b().eDispX, b().eDispY, b().edScale}) {
+        w->setFocus();
+        EXPECT_EQ(b().focusWidget(), b().Table) << w->objectName().toStdString();
+    }
+    QTest::mouseClick(b().RBV, Qt::LeftButton);
+    EXPECT_TRUE(b().RBV->isChecked());
+    EXPECT_EQ(b().focusWidget(), b().Table);
 }
 
 TEST_F(Builder, PlacedCellsShowThePictureAndTheCodesOfTheRules) {

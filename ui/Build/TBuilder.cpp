@@ -159,14 +159,15 @@ void TBuilder::closeEvent(QCloseEvent* event) {
 bool TBuilder::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
-    if (event->type() == QEvent::FocusIn &&
-        (watched == CountLetter || watched == eDispX || watched == eDispY || watched == edScale ||
-         watched->parent() == CountLetter || watched->parent() == eDispX || watched->parent() == eDispY ||
-         watched->parent() == edScale)) {
-        edScaleEnter();
-        return false;
-    }
+    if (event->type() == QEvent::FocusIn && IsUpDownEdit(widget)) edScaleEnter();
     return KeyPreview(event);
+}
+
+// The up-down edits, or the line edits inside them.
+bool TBuilder::IsUpDownEdit(QWidget* widget) const {
+    for (QSpinBox* edit : {CountLetter, eDispX, eDispY, edScale})
+        if (widget == edit || widget->parentWidget() == edit) return true;
+    return false;
 }
 
 bool TBuilder::KeyPreview(QEvent* event) {

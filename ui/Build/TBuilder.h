@@ -89,6 +89,7 @@ private:
     void EnableEditCommands(bool enabled);
     void SaveChangesOnRequest();
     bool KeyPreview(QEvent* event);
+    bool IsUpDownEdit(QWidget* widget) const;
 
     verdan::ProgramState& state_;
     Windows& windows_;
