@@ -58,6 +58,11 @@ TEST_F(Naprav, PressingVerticalAnswersVerticalWhileHorizontalHadTheFocus) {
     EXPECT_EQ(focusedAtShow, dialog().Hor);
 }
 
+TEST_F(Naprav, AnswersWhileTheMainWindowIsDisabled) {
+    form().setEnabled(false);  // as while the record editor is shown
+    EXPECT_EQ(Ask([](TNaprav& d) { QTest::mouseClick(d.Ver, Qt::LeftButton); }), 'V');
+}
+
 TEST_F(Naprav, HasItsCaptionButtonsAndStaysOnTop) {
     EXPECT_EQ(dialog().windowTitle(), "Выбор направления");
     EXPECT_EQ(dialog().Hor->text(), "Горизонталь");

@@ -20,8 +20,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TNaprav::TNaprav(verdan::ProgramState& state, Windows& windows)
-    : QDialog(windows.Form1, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
-      state_(state) {
+    // No parent window: the record editor disables the main window with all
+    // its children while it asks this dialog.
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
+      state_(state),
+      windows_(windows) {
     setObjectName("Naprav");
     setWindowTitle(QStringLiteral("Выбор направления"));
     setFixedSize(222, 97);
@@ -75,6 +78,7 @@ void TNaprav::done(int result) {
 // Each showing starts on the button that had the focus when the dialog last
 // closed, as a window keeps its focused control while hidden.
 void TNaprav::showEvent(QShowEvent* event) {
+    if (const QWidget* main = windows_.Form1) move(main->frameGeometry().center() - rect().center());
     QDialog::showEvent(event);
     if (focusedAtClose_) focusedAtClose_->setFocus();
 }

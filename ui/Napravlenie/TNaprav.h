@@ -32,5 +32,6 @@ private:
     void OnClick(QPushButton* pressed);
 
     verdan::ProgramState& state_;
+    Windows& windows_;
     QPushButton* focusedAtClose_ = nullptr;
 };
