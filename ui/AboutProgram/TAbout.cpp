@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "ui/platform/Colours.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Icons.h"
 
@@ -23,10 +24,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixe
     setObjectName("About");
     setWindowTitle(QStringLiteral("О программе!"));
     setFixedSize(352, 143);
-    QPalette sky = palette();
-    sky.setColor(QPalette::Window, QColor(166, 202, 240));
-    setPalette(sky);
-    setAutoFillBackground(true);
+    platform::Paint(this, QPalette::Window, platform::kSkyBlue);
 
     auto* panel1 = new QFrame(this);
     panel1->setObjectName("Panel1");

@@ -7,6 +7,7 @@
 
 #include "core/Errors.h"
 #include "ui/Verdan/TForm1.h"
+#include "ui/platform/Colours.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Messages.h"
 #include "ui/platform/Pump.h"
@@ -21,7 +22,6 @@ const QString kBrowse = QStringLiteral("Изменить");
 const QString kConfirm = QStringLiteral("Подтвердить");
 const QString kUnsavedQuestion =
     QStringLiteral("Не сохранены изменения текущего раздела!\r                  Выполнить?");
-const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 
 QToolButton* SpeedButton(QWidget* parent, const QString& caption, const QColor& color, QRect geometry) {
     auto* button = new QToolButton(parent);
@@ -54,10 +54,7 @@ TFormEditBase::TFormEditBase(verdan::ProgramState& state, Windows& windows)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(622, 289);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kSkyBlue);
-    setPalette(palette);
+    platform::Paint(this, QPalette::Window, platform::kSkyBlue);
     BuildControls();
     ConnectHandlers();
 }

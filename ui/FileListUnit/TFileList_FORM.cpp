@@ -6,11 +6,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/platform/Colours.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Icons.h"
 
 namespace {
-const QColor kSkyBlue(166, 202, 240);
 const QColor kGreen(0, 128, 0);
 constexpr int kPanelHeight = 28;
 constexpr int kItemHeight = 13;
@@ -42,10 +42,7 @@ TFileList_FORM::TFileList_FORM(QWidget* mainWindow)
     Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");
     Panel2->setFixedHeight(kPanelHeight);
-    QPalette palette = Panel2->palette();
-    palette.setColor(QPalette::Window, kSkyBlue);
-    Panel2->setPalette(palette);
-    Panel2->setAutoFillBackground(true);
+    platform::Paint(Panel2, QPalette::Window, platform::kSkyBlue);
 
     sbYes = NewButton("sbYes", QStringLiteral("Подтвердить"), "yes");
     sbCancel = NewButton("sbCancel", QStringLiteral("Отмена"), "cancel");

@@ -13,7 +13,6 @@
 namespace {
 int g_curtainMs = 200;
 const QColor kDesktop(58, 110, 165);
-const QColor kNavy(0, 0, 128);
 }  // namespace
 
 GridDisplay::GridDisplay(verdan::ProgramState& state, QScrollArea* scrollBox)

@@ -15,6 +15,7 @@
 #include "ui/AboutProgram/TAbout.h"
 #include "ui/Build/TBuilder.h"
 #include "ui/EditBaseWord/TFormEditBase.h"
+#include "ui/platform/Colours.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/FileAssociation.h"
@@ -24,17 +25,9 @@
 #include "ui/platform/RussianLayout.h"
 #include "ui/platform/Text.h"
 
-namespace {
-const QColor kSkyBlue(166, 202, 240);
-const QColor kNavy(0, 0, 128);
-
-void Paint(QWidget* w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-}  // namespace
+using platform::kNavy;
+using platform::kSkyBlue;
+using platform::Paint;
 
 TForm1::TForm1(verdan::ProgramState& state, Windows& windows)
     : state(state), windows(windows), mode(static_cast<const MainActions&>(*this)) {
