@@ -26,14 +26,14 @@ constexpr int kV2Line = 7;
 constexpr int kH1Line = 1;
 
 // Answers the direction dialog once it is shown, counting the questions.
-void AnswerDirectionDialog(ProgramState& state, char direction, int* asked) {
-    QTimer::singleShot(0, [&state, direction, asked] {
+void AnswerDirectionDialog(char direction, int* asked) {
+    QTimer::singleShot(0, [direction, asked] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_TRUE(dialog);
         ++*asked;
-        if (auto* b = dialog->findChild<QAbstractButton*>(direction == 'H' ? "Hor" : "Ver")) return b->click();
-        state.DirectionChoice = direction;
-        dialog->close();
+        auto* button = dialog->findChild<QAbstractButton*>(direction == 'H' ? "Hor" : "Ver");
+        ASSERT_TRUE(button);
+        button->click();
     });
 }
 
@@ -75,7 +75,7 @@ protected:
     QString Line(int i) { return platform::FromCp(form().QuestionLines().at(i)); }
     QString Caption(int x, int y) { return form().display->CellPanels[x][y]->text(); }
 
-    void AnswerDirection(char direction) { AnswerDirectionDialog(state(), direction, &directionQuestions); }
+    void AnswerDirection(char direction) { AnswerDirectionDialog(direction, &directionQuestions); }
     void Type(const QString& answer, const QString& question) {
         editor().eAnswer1->setText(answer);
         editor().mQuest1->setPlainText(question);
@@ -293,7 +293,7 @@ TEST_F(RecordEditorAfterAFill, AChangedRecordShowsInGridClueListAndTheNextPictur
     const std::string before = ReadBytes(dir / "out" / kFillPictureName);
 
     int asked = 0;
-    AnswerDirectionDialog(state(), 'H', &asked);
+    AnswerDirectionDialog('H', &asked);
     QTest::mouseClick(form().display->NumberButtons[1][1], Qt::LeftButton);
     auto& e = *program->windows().EditForm;
     ASSERT_EQ(e.eMask1->text().size(), 3);

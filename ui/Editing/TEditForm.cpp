@@ -7,6 +7,7 @@
 #include "core/ClueLines.h"
 #include "ui/Napravlenie/TNaprav.h"
 #include "ui/Verdan/TForm1.h"
+#include "ui/platform/Colours.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/FilteredInputs.h"
 #include "ui/platform/Fonts.h"
@@ -16,15 +17,9 @@
 using verdan::RecordDirection;
 
 namespace {
-const QColor kSkyBlue(166, 202, 240);
-const QColor kNavy(0, 0, 128);
-
-void Paint(QWidget* w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+using platform::kNavy;
+using platform::kSkyBlue;
+using platform::Paint;
 
 QWidget* NewPanel(QWidget* parent, const QRect& geometry) {
     auto* panel = new QFrame(parent);
@@ -248,8 +243,7 @@ std::optional<TEditForm::LoadedRecord> TEditForm::RecordToLoad(int x, int y) {
     const std::int32_t code = state_.grid.GridCodes[x][y];
     auto direction = verdan::SingleStartDirection(code);
     if (!direction && verdan::IsDoubleStart(code)) {
-        windows_.Naprav->exec();
-        direction = state_.DirectionChoice == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
+        direction = windows_.Naprav->AskDirection() == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
     }
     if (!direction) return std::nullopt;
     return LoadedRecord{*direction, verdan::RecordLength(code, *direction)};
@@ -310,7 +304,7 @@ void TEditForm::ClearRecord(int x, int y) {
     if (auto direction = verdan::SingleStartDirection(code))
         state_.DirectionChoice = *direction == RecordDirection::Horizontal ? 'H' : 'V';
     else if (verdan::IsDoubleStart(code))
-        windows_.Naprav->exec();
+        windows_.Naprav->AskDirection();
     else
         return;
     if (state_.DirectionChoice != 'H' && state_.DirectionChoice != 'V') return;
