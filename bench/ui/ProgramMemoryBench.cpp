@@ -1,0 +1,58 @@
+// Peak memory of the program with a section of 100 000 records open in the
+// section editor: the main window and the editor shown, the section loaded,
+// then the process's peak resident size (getrusage). The section is written
+// by a child process first, so its generation does not count.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include "bench/support/BenchProgram.h"
+#include "core/SectionTable.h"
+#include "ui/EditBaseWord/TFormEditBase.h"
+
+namespace {
+
+constexpr int kRecords = 100000;
+
+void WriteSectionInAChild() {
+    const auto file = verdan::bench::GeneralSectionFile();
+    const pid_t child = fork();
+    if (child == 0) {
+        verdan::WriteSectionFile(file, verdan::bench::SyntheticSection(kRecords));
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the section was not written\n");
+        std::exit(1);
+    }
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;  // ru_maxrss is in KiB
+}
+
+void PeakMemoryWithSectionOpen(benchmark::State& state) {
+    const auto program = verdan::bench::StartProgram();
+    TFormEditBase& editor = *program->windows().FormEditBase;
+    for (auto _ : state) {
+        editor.show();
+        QCoreApplication::processEvents();
+        editor.hide();
+    }
+    state.counters["records"] = editor.model().table().RecordCount();
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(PeakMemoryWithSectionOpen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    WriteSectionInAChild();
+    return verdan::bench::RunWindowBenchmarks(argc, argv);
+}
