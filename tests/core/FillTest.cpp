@@ -239,7 +239,7 @@ SectionFile RandomSection(std::mt19937& rng, bool consistentLengths) {
 
 TEST(CandidateIndex, FindsWhatTheScanFindsOnRandomInputs) {
     std::mt19937 rng(2024);
-    int found = 0, missed = 0;
+    int found = 0, missed = 0, pastTheGroup = 0;
     for (int round = 0; round < 300; ++round) {
         SectionFile section = RandomSection(rng, round % 2 == 0);
         if (section.records.empty()) continue;
@@ -262,11 +262,14 @@ TEST(CandidateIndex, FindsWhatTheScanFindsOnRandomInputs) {
             EXPECT_EQ(index.Find(state.grid, slot, section.BaseIndex, section.records, s), expected)
                 << "round " << round << " slot " << i << " s " << s;
             ++(expected >= 0 ? found : missed);
+            pastTheGroup += expected >= group.start + group.count;
         }
     }
-    // Both outcomes must be common for the comparison to mean anything.
+    // Both outcomes must be common for the comparison to mean anything, and
+    // the scan must also take words that stand past their slot's group.
     EXPECT_GT(found, 100);
     EXPECT_GT(missed, 100);
+    EXPECT_GT(pastTheGroup, 10);
 }
 
 TEST(CandidateIndex, WholeFillsEqualTheScanningFillAndRepeatWithTheSeed) {
