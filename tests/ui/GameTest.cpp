@@ -1,4 +1,4 @@
-#include <QAbstractButton>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -58,12 +58,7 @@ protected:
             auto* naprav = program->windows().Naprav;
             if (!naprav->isVisible()) return;
             --asked_;
-            if (auto* button = naprav->findChild<QAbstractButton*>(direction == 'H' ? "Hor" : "Ver")) {
-                button->click();
-            } else {
-                state().DirectionChoice = direction;
-                naprav->accept();
-            }
+            (direction == 'H' ? naprav->Hor : naprav->Ver)->click();
         });
         return asked_;
     }

@@ -174,10 +174,7 @@ void TForm1::GameCellKeyPress(QLineEdit* cell, char key) {
             cell->setText(OneChar(typed.letter));
             auto advance = verdan::ChooseAdvance(neighbour(verdan::Advance::Right), neighbour(verdan::Advance::Down),
                                                  state.grid.GridCodes[at->x][at->y], state.TypingDirection);
-            if (advance == verdan::Advance::Ask) {
-                windows.Naprav->exec();
-                advance = verdan::AdvanceForAnswer(state.DirectionChoice);
-            }
+            if (advance == verdan::Advance::Ask) advance = verdan::AdvanceForAnswer(windows.Naprav->AskDirection());
             if (advance != verdan::Advance::None) {
                 MoveTo(neighbour(advance));
                 state.TypingDirection = verdan::DirectionOf(advance);
