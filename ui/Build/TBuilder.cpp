@@ -13,18 +13,13 @@
 
 #include "ui/Build/EditorTable.h"
 #include "ui/Verdan/TForm1.h"
+#include "ui/platform/Colours.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Fonts.h"
+#include "ui/platform/SpeedButton.h"
 
 namespace {
 
-const QColor kSkyBlue(166, 202, 240);
-
-void SetColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect at) {
     auto* label = new QLabel(text, parent);
@@ -49,13 +44,8 @@ QSpinBox* MakeUpDownEdit(QWidget* parent, const char* name, int minimum, int max
 
 QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QColor& color, QRect at,
                         bool enabled) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setAutoRaise(true);
-    button->setGeometry(at);
-    button->setFont(platform::PixelFont(platform::kTimes, 13, true));
-    SetColor(button, QPalette::ButtonText, color);
+    QToolButton* button =
+        platform::NewSpeedButton(parent, name, caption, color, platform::PixelFont(platform::kTimes, 13, true), at);
     button->setEnabled(enabled);
     return button;
 }
@@ -78,7 +68,7 @@ void TBuilder::CreatePanel() {
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(0, 0, 170, 567);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    SetColor(Panel1, QPalette::Window, kSkyBlue);
+    platform::Paint(Panel1, QPalette::Window, platform::kSkyBlue);
     Panel1->setAutoFillBackground(true);
 
     Panel2 = new QFrame(Panel1);

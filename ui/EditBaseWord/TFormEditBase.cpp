@@ -9,6 +9,7 @@
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/Colours.h"
 #include "ui/platform/Fonts.h"
+#include "ui/platform/SpeedButton.h"
 #include "ui/platform/Messages.h"
 #include "ui/platform/Pump.h"
 #include "ui/platform/Text.h"
@@ -24,17 +25,9 @@ const QString kUnsavedQuestion =
     QStringLiteral("Не сохранены изменения текущего раздела!\r                  Выполнить?");
 
 QToolButton* SpeedButton(QWidget* parent, const QString& caption, const QColor& color, QRect geometry) {
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setAutoRaise(true);
-    QFont font = button->font();
+    QFont font = parent->font();
     font.setBold(true);
-    button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, color);
-    button->setPalette(palette);
-    button->setGeometry(geometry);
-    return button;
+    return platform::NewSpeedButton(parent, "", caption, color, font, geometry);
 }
 
 void Bevel(QWidget* parent, QRect geometry) {

@@ -12,6 +12,7 @@
 #include "ui/platform/FilteredInputs.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Messages.h"
+#include "ui/platform/SpeedButton.h"
 #include "ui/platform/Text.h"
 
 using verdan::RecordDirection;
@@ -41,14 +42,8 @@ QLabel* NewCaption(QWidget* parent, const QString& text, const QRect& geometry) 
 
 QToolButton* NewSpeedButton(QWidget* parent, const char* name, const QString& caption, const QColor& colour,
                             const QRect& geometry) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setAutoRaise(true);
-    button->setGeometry(geometry);
-    button->setFont(platform::PixelFont(platform::kTimes, 19, true));
-    Paint(button, QPalette::ButtonText, colour);
-    return button;
+    return platform::NewSpeedButton(parent, name, caption, colour, platform::PixelFont(platform::kTimes, 19, true),
+                                    geometry);
 }
 
 // Display-only controls keep their colours when disabled, so they stay readable.

@@ -8,6 +8,7 @@
 
 #include "ui/platform/Colours.h"
 #include "ui/platform/Fonts.h"
+#include "ui/platform/SpeedButton.h"
 #include "ui/platform/Icons.h"
 
 namespace {
@@ -63,18 +64,11 @@ TFileList_FORM::TFileList_FORM(QWidget* mainWindow)
 }
 
 QToolButton* TFileList_FORM::NewButton(const char* name, const QString& caption, const QString& icon) {
-    auto* button = new QToolButton(Panel2);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setIcon(platform::ToolIcon(icon));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
     QFont font = platform::PixelFont(platform::kSansSerif, 13, true);
     font.setUnderline(true);
-    button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, kGreen);
-    button->setPalette(palette);
+    QToolButton* button = platform::NewSpeedButton(Panel2, name, caption, kGreen, font);
+    button->setIcon(platform::ToolIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     return button;
 }
 
