@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QLineEdit>
+#include <QTest>
 
 #include "tests/support/UiFixture.h"
 #include "ui/Verdan/TForm1.h"
@@ -68,6 +70,13 @@ TEST_F(MainWindow, RussianLayoutTurnsLatinKeysIntoCyrillic) {
     EXPECT_EQ(platform::RussianLayout::Translate('/'), QChar('.'));
     EXPECT_EQ(platform::RussianLayout::Translate('7'), QChar('7'));
     EXPECT_EQ(platform::RussianLayout::Translate(u'ж'), QChar(u'ж'));
+}
+
+TEST_F(MainWindow, RussianLayoutTranslatesEveryKeyOnce) {
+    platform::RussianLayout::Activate();
+    QLineEdit edit;
+    QTest::keyClicks(&edit, "Ntcn? ckjdj/ .");
+    EXPECT_EQ(edit.text(), QString("Тест, слово. ю"));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ QChar RussianLayout::Translate(QChar latin) {
 }
 
 bool RussianLayout::eventFilter(QObject* watched, QEvent* event) {
-    if (!on_ || event->type() != QEvent::KeyPress) return false;
+    if (!on_ || translating_ || event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     if (key->text().size() != 1 || !IsOwnTextInput(watched)) return false;
@@ -58,7 +58,10 @@ bool RussianLayout::eventFilter(QObject* watched, QEvent* event) {
     if (translated == key->text()[0]) return false;
     QKeyEvent russian(QEvent::KeyPress, key->key(), key->modifiers(), QString(translated), key->isAutoRepeat(),
                       key->count());
+    // The translated key passes this filter again; a key is translated once.
+    translating_ = true;
     QCoreApplication::sendEvent(watched, &russian);
+    translating_ = false;
     return true;
 }
 

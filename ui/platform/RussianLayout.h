@@ -32,6 +32,7 @@ protected:
 private:
     RussianLayout() = default;
     bool on_ = true;
+    bool translating_ = false;
 };
 
 }  // namespace platform
