@@ -22,7 +22,7 @@ bool TForm1::ChooseSaveDir() {
     options.title = QStringLiteral("Папка для рисунков кроссворда");
     options.folder = TemplatesFolder();
     options.filter = QStringLiteral("DirectoryName (*)");
-    const auto chosen = platform::GetSaveFileName(this, options);
+    const auto chosen = platform::GetFolderName(this, options);
     if (!chosen) return false;
     const std::filesystem::path folder = platform::ToPath(*chosen);
     std::error_code ignored;

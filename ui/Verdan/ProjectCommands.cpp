@@ -23,7 +23,7 @@ std::optional<std::filesystem::path> ChooseExportFolder(TForm1& form) {
     options.folder = form.TemplatesFolder();
     options.filter = "DirectoryName (*)";
     options.fileMustExist = false;
-    const auto chosen = platform::GetSaveFileName(&form, options);
+    const auto chosen = platform::GetFolderName(&form, options);
     if (!chosen) return std::nullopt;
     const std::filesystem::path folder = platform::ToPath(*chosen);
     std::error_code ignored;

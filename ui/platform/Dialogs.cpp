@@ -1,8 +1,10 @@
 #include "ui/platform/Dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 
+#include "ui/platform/Messages.h"
 #include "ui/platform/Script.h"
 
 namespace platform {
@@ -20,7 +22,35 @@ std::optional<QString> Run(QWidget* parent, const FileDialogOptions& o, QFileDia
     return dialog.selectedFiles().front();
 }
 
+// Takes the typed name as the answer even when it names an existing folder,
+// which the plain save dialog would open instead.
+class FolderNameDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        if (selectedFiles().isEmpty()) return;
+        const QFileInfo chosen(selectedFiles().front());
+        if (chosen.exists() && !chosen.isDir()) {
+            ShowError("«" + chosen.fileName() + "» — это файл, а не папка.\rУкажите имя папки.");
+            return;
+        }
+        QDialog::accept();
+    }
+};
+
 }  // namespace
+
+std::optional<QString> GetFolderName(QWidget* parent, const FileDialogOptions& o) {
+    if (Script* script = Script::Active()) return script->TakeFile(o.title.isEmpty() ? o.filter : o.title);
+    FolderNameDialog dialog(parent, o.title, o.folder, o.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
 
 std::optional<QString> GetOpenFileName(QWidget* parent, const FileDialogOptions& options) {
     return Run(parent, options, QFileDialog::AcceptOpen);

@@ -19,6 +19,9 @@ struct FileDialogOptions {
 
 std::optional<QString> GetOpenFileName(QWidget* parent, const FileDialogOptions& options);
 std::optional<QString> GetSaveFileName(QWidget* parent, const FileDialogOptions& options);
+// A save dialog whose typed name is the path of a folder, new or existing:
+// confirming never opens the folder instead, and nothing asks to overwrite.
+std::optional<QString> GetFolderName(QWidget* parent, const FileDialogOptions& options);
 std::optional<QFont> GetFont(QWidget* parent, const QFont& initial);
 
 }  // namespace platform
