@@ -1,11 +1,13 @@
 #include "ui/Verdan/GridDisplay.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
 
 #include "core/ProgramState.h"
+#include "ui/platform/Colours.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Pump.h"
 #include "ui/platform/Text.h"
@@ -84,15 +86,34 @@ QLabel* GridDisplay::MakeCellPanel(int x, int y) {
     return panel;
 }
 
+namespace {
+
+// A flat number button whose caption stands at its left edge (margin 1),
+// clear of the letter in the middle of the cell, and stays readable when the
+// button is disabled in a game.
+class NumberButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (isEnabled() && underMouse()) painter.fillRect(rect(), QColor(0xd8, 0xe6, 0xf6));
+        painter.setPen(platform::kNavy);
+        painter.setFont(font());
+        painter.drawText(rect().adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+};
+
+}  // namespace
+
 QToolButton* GridDisplay::MakeNumberButton(int x, int y, int number, QLabel* panel) {
-    auto* button = new QToolButton(panel);
+    auto* button = new NumberButton(panel);
     button->setObjectName(NumberButtonName(x, y));
     button->setGeometry(-1, -1, panel->width() - 1, 11);
     button->setAutoRaise(true);
     button->setText(QString::number(number));
     button->setFont(platform::PointFont(platform::kTimes, 8));
-    button->setStyleSheet(QStringLiteral("QToolButton { color: #000080; padding: 0; margin: 0; border: none; }"
-                                         "QToolButton:hover { background: #d8e6f6; }"));
     button->setFocusPolicy(Qt::NoFocus);
     if (state_.GameFile.empty())
         QObject::connect(button, &QToolButton::clicked, button, [this, button] {

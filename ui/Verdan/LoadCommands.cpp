@@ -1,5 +1,4 @@
 // Loading a template ("Открыть") and emptying the grid ("Очистить").
-#include <QFileInfo>
 
 #include "core/TemplateFile.h"
 #include "ui/Verdan/TForm1.h"
@@ -58,7 +57,7 @@ void TForm1::LoadTemplateClick() {
     display->BuildGridDisplay();
     verdan::ExtractSlots(state.grid, state.slotList);
     verdan::OrderSlots(state.slotList);
-    StatusPanels[1]->setText(QFileInfo(platform::FromPath(state.TemplateFile)).fileName());
+    ShowFileName(state.TemplateFile);
     state.SaveDir.clear();
     mode.TemplateLoaded();
     state.ProjectFile.clear();

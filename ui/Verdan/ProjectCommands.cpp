@@ -1,5 +1,4 @@
 // Project export, import and rewrite.
-#include <QFileInfo>
 
 #include "core/Project.h"
 #include "ui/Verdan/TForm1.h"
@@ -81,7 +80,7 @@ void TForm1::miImportClick() {
     display->BuildGridDisplay();
     verdan::ExtractSlots(state.grid, state.slotList);
     verdan::OrderSlots(state.slotList);
-    StatusPanels[1]->setText(QFileInfo(platform::FromPath(project.ProjectFile)).fileName());
+    ShowFileName(project.ProjectFile);
     state.HorizClueCount = verdan::CountHorizontalStarts(state.grid);
     verdan::PlaceProjectLetters(project.cells, state.grid);
     display->ShowLetters();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTextBlock>
@@ -153,9 +154,9 @@ void TForm1::CreateMenus() {
 QToolButton* TForm1::AddToolButton(QAction* action, const char* name, const QString& hint) {
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(name);
+    action->setToolTip(hint);  // the button takes its hint from its action
     button->setDefaultAction(action);
     button->setAutoRaise(true);
-    button->setToolTip(hint);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar1->addWidget(button);
     return button;
@@ -245,10 +246,13 @@ void TForm1::CreateStatusBar() {
     LayoutIndicator->setObjectName("LayoutIndicator");
     LayoutIndicator->setFixedWidth(34);
     LayoutIndicator->setAlignment(Qt::AlignCenter);
-    LayoutIndicator->setToolTip("Русская раскладка клавиатуры программы (щелчок переключает)");
     LayoutIndicator->installEventFilter(this);
     StatusBar1->addPermanentWidget(LayoutIndicator);
-    auto showLayout = [this](bool on) { LayoutIndicator->setText(on ? "РУС" : "ЛАТ"); };
+    auto showLayout = [this](bool on) {
+        LayoutIndicator->setText(on ? "РУС" : "ЛАТ");
+        LayoutIndicator->setToolTip(on ? "Ввод в русской раскладке (щелчок — латинская)"
+                                       : "Ввод в раскладке системы (щелчок — русская)");
+    };
     showLayout(platform::RussianLayout::Instance().IsOn());
     connect(&platform::RussianLayout::Instance(), &platform::RussianLayout::Changed, this, showLayout);
 }
@@ -265,9 +269,9 @@ void TForm1::ConnectCommands() {
     OnTriggered(miExit, this, [this] { miExitClick(); });
     OnTriggered(EditRecord, this, [this] { EditRecordClick(); });
     OnTriggered(EditBase, this, [this] { EditBaseClick(); });
-    OnTriggered(LeftJustify, this, [this] { Question->document()->setDefaultTextOption(QTextOption(Qt::AlignLeft)); });
-    OnTriggered(CenterJustify, this, [this] { Question->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter)); });
-    OnTriggered(RightJustify, this, [this] { Question->document()->setDefaultTextOption(QTextOption(Qt::AlignRight)); });
+    OnTriggered(LeftJustify, this, [this] { AlignQuestion(Qt::AlignLeft); });
+    OnTriggered(CenterJustify, this, [this] { AlignQuestion(Qt::AlignHCenter); });
+    OnTriggered(RightJustify, this, [this] { AlignQuestion(Qt::AlignRight); });
     OnTriggered(Font, this, [this] { FontClick(); });
     OnTriggered(Build, this, [this] { BuildClick(); });
     OnTriggered(TemplateBuilder, this, [this] { TemplateBuilderClick(); });
@@ -348,6 +352,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
 }
 
+void TForm1::ShowFileName(const std::filesystem::path& file) {
+    QLabel* panel = StatusPanels[1];
+    const QString name = QFileInfo(platform::FromPath(file)).fileName();
+    panel->setText(panel->fontMetrics().elidedText(name, Qt::ElideRight, panel->width() - 6));
+    panel->setToolTip(name);
+}
+
 // A click on the layout indicator switches the program's Russian layout.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LayoutIndicator && event->type() == QEvent::MouseButtonPress) {
@@ -361,7 +372,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::miExitClick() { QCoreApplication::exit(0); }
 
 void TForm1::HelpClick() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::FromPath(state.DataFile("Help.rtf"))));
+    const QString help = platform::FromPath(state.DataFile("Help.rtf"));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
+        platform::ShowError("Не удалось открыть справку " + help +
+                            ":\rне найдена программа для просмотра файлов RTF.");
+}
+
+// Only the alignment changes: the memo keeps one line per clue line.
+void TForm1::AlignQuestion(Qt::Alignment alignment) {
+    QTextOption option = Question->document()->defaultTextOption();
+    option.setAlignment(alignment);
+    Question->document()->setDefaultTextOption(option);
 }
 
 void TForm1::FontClick() {

@@ -126,6 +126,10 @@ private:
     QAction* NewAction(const char* name, const QString& caption, const QString& icon = {});
     QToolButton* AddToolButton(QAction* action, const char* name, const QString& hint);
     void CheckDefaultSection();
+    // Panel 1 of the status bar: the file's name, shortened with "…" when it
+    // does not fit (the whole name in the panel's hint).
+    void ShowFileName(const std::filesystem::path& file);
+    void AlignQuestion(Qt::Alignment alignment);
     bool ChooseSaveDir();
     std::optional<verdan::LoadedProject> ChooseProject(const DiscardQuestions& questions);
     bool WriteProject();

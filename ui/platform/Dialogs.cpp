@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 
 #include "ui/platform/Messages.h"
 #include "ui/platform/Script.h"
@@ -62,8 +63,14 @@ std::optional<QString> GetSaveFileName(QWidget* parent, const FileDialogOptions&
 
 std::optional<QFont> GetFont(QWidget* parent, const QFont& initial) {
     if (Script* script = Script::Active()) return script->TakeFont();
+    // The dialog lists real families in points: start it on the font that
+    // the substituted, pixel-sized one actually resolves to.
+    const QFontInfo resolved(initial);
+    QFont start(resolved.family(), resolved.pointSize());
+    start.setBold(resolved.bold());
+    start.setItalic(resolved.italic());
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent, QStringLiteral("Шрифт"),
+    const QFont font = QFontDialog::getFont(&ok, start, parent, QStringLiteral("Шрифт"),
                                             QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return font;
