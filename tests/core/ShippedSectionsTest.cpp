@@ -60,7 +60,6 @@ void ExpectCleanSection(const std::filesystem::path& file) {
 TEST(ShippedSections, EverySectionReadsCleanly) {
     for (const auto& info : kSections) {
         const auto file = kShippedBase / (std::string(info.name) + ".bs");
-        if (!std::filesystem::exists(file) && std::string_view(info.name) != "General") continue;
         SCOPED_TRACE(file.string());
         ExpectCleanSection(file);
     }

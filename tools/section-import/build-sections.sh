@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rebuilds the shipped sections in data/Base from their sources: each themed
-# section from its list in data/Base/src, "General" from all those lists and
-# the Russian thesaurus (nouns only), without the words of excluded-words.txt.
+# section from its list in data/Base/src, "General" from all those lists, its
+# own list of short words (src/General.txt) and the Russian thesaurus (nouns
+# only), without the words of excluded-words.txt.
 # Usage: build-sections.sh [section-import [output folder, default data/Base]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -24,5 +25,12 @@ for name in Scien_Tech Nature_Man History Art Ver_Port Child; do
   lists+=(--list "$source")
 done
 echo "== General"
-"$importer" --dic "$dictionary" --exclude "$excluded" "${lists[@]}" --thesaurus "$thesaurus" "$out/General.bs" || status=1
+# Its own list is checked alone first: there a dropped line is an error too.
+own=$base/src/General.txt
+check=$(mktemp)
+"$importer" --strict --dic "$dictionary" --known "$thesaurus" --exclude "$excluded" --list "$own" "$check" >/dev/null ||
+  status=1
+rm -f "$check"
+"$importer" --dic "$dictionary" --exclude "$excluded" "${lists[@]}" --list "$own" --thesaurus "$thesaurus" \
+  "$out/General.bs" || status=1
 exit $status
