@@ -13,8 +13,8 @@
 namespace verdan::import {
 
 struct ThesaurusImportOptions {
-    // Words it lacks are no dictionary forms and are dropped; it tells the
-    // nouns. Without it every word counts.
+    // Tells the nouns, and the inflected forms of its entries, which are
+    // dropped. Without it every word counts.
     const SpellDictionary* dictionary = nullptr;
     bool nounsOnly = true;
     WordSet excluded;  // never answers nor clues (obscenities, slurs)
@@ -26,8 +26,8 @@ struct ThesaurusImportOptions {
 std::string ChooseClue(const std::string& answer, const std::vector<std::string>& synonyms);
 
 // Whether `word` is a noun: as the dictionary declines it, or for a word it
-// lists without declension (irregular, indeclinable, or no noun at all) when
-// more than half of its single-word synonyms are nouns.
+// lists without declension (irregular, indeclinable, or no noun at all) or
+// does not list, when more than half of its single-word synonyms are nouns.
 bool IsNounBySynonyms(const std::string& word, const std::vector<std::string>& synonyms, const SpellDictionary& dictionary);
 
 void ImportThesaurus(const std::vector<ThesaurusEntry>& entries, const ThesaurusImportOptions& options,
