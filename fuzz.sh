@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 seconds=${1:-60}
-./scripts/deps.sh
+./scripts/deps.sh clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDAN_FUZZ=ON \
   -DVERDAN_WITH_UI=OFF -DVERDAN_WITH_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target verdan_fuzzers

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need.
+# Installs the Debian packages the build, the tests and the program need,
+# plus any further packages named as arguments (fuzz.sh adds clang).
 # Skips apt-get entirely when every package is already installed.
 set -euo pipefail
 
@@ -8,9 +9,9 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth imagemagick
-  clang libclang-rt-14-dev
+  xvfb xauth
   mythes-ru hunspell-ru
+  "$@"
 )
 
 missing=()
