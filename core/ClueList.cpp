@@ -16,7 +16,7 @@ std::vector<std::string> ReadDefLines(const std::filesystem::path& file) {
     return lines;
 }
 
-std::string ClueLine(int number, const std::string* takenRecord) {
+std::string ClueLine(int number, const std::string_view* takenRecord) {
     if (!takenRecord) return NoWordClueLine(number);
     std::string_view question = *takenRecord;
     if (const size_t tab = question.rfind('\t'); tab != std::string_view::npos) question.remove_prefix(tab + 1);
@@ -24,7 +24,7 @@ std::string ClueLine(int number, const std::string* takenRecord) {
 }
 
 void AddClueLine(std::vector<std::string>& clueList, int& HorizClueCount, const CellNumbers& numbers,
-                 int direction, int x, int y, const std::string* takenRecord) {
+                 int direction, int x, int y, const std::string_view* takenRecord) {
     std::string line = ClueLine(numbers[x][y], takenRecord);
     if (direction == kHorizontal) {
         clueList.insert(clueList.begin() + 1, std::move(line));

@@ -9,6 +9,7 @@
 //   H+4 .. H+3+V vertical clue lines, ascending by number
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Slots.h"
@@ -23,12 +24,12 @@ std::vector<std::string> ReadDefLines(const std::filesystem::path& file);
 
 // "n. *question*" with the text after the record line's last tab, or
 // NoWordClueLine for a slot without a word.
-std::string ClueLine(int number, const std::string* takenRecord);
+std::string ClueLine(int number, const std::string_view* takenRecord);
 
 // Adds the clue line of the slot whose first cell is (x, y): a horizontal
 // one (direction 2) at index 1, counted in HorizClueCount; any other at the end.
 void AddClueLine(std::vector<std::string>& clueList, int& HorizClueCount, const CellNumbers& numbers,
-                 int direction, int x, int y, const std::string* takenRecord);
+                 int direction, int x, int y, const std::string_view* takenRecord);
 
 // Orders lines a .. b - 1 by their numbers; lines with equal numbers keep
 // their order.

@@ -79,7 +79,7 @@ int DrawStartRecord(const TBaseIndex& index, int L, FillRandom& random) {
 }
 
 int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index,
-                     const std::vector<std::string>& BaseWords, int s) {
+                     const std::vector<std::string_view>& BaseWords, int s) {
     const std::string pattern = SlotPattern(grid, slot);
     const int n = static_cast<int>(BaseWords.size());
     const int groupStart = BaseIndexAt(index, slot.Length).start;
@@ -90,34 +90,43 @@ int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& inde
     return -1;
 }
 
-CandidateIndex::CandidateIndex(const std::vector<std::string>& BaseWords) : groups_(kMaxWord - kMinWord + 1) {
-    // The words of each group back to back, so that the lists are built
-    // from one compact block instead of the scattered record lines.
-    std::vector<std::string> letters(groups_.size());
+CandidateIndex::CandidateIndex(const std::vector<std::string_view>& BaseWords) : groups_(kMaxWord - kMinWord + 1) {
+    for (int L = kMinWord; L <= kMaxWord; ++L) groups_[L - kMinWord].offsets.assign(L * kByteValues + 1, 0);
+    // One pass over the records: each group's record indexes, its words back
+    // to back (the lists are then built from that compact block, not from
+    // the record lines) and the length of every list.
+    std::vector<std::string> blocks(groups_.size());
     for (int j = 0; j < static_cast<int>(BaseWords.size()); ++j) {
         const std::string_view word = RecordWord(BaseWords[j]);
         if (word.size() < kMinWord || word.size() > kMaxWord) continue;
-        groups_[word.size() - kMinWord].all.push_back(j);
-        letters[word.size() - kMinWord].append(word);
+        LengthGroup& g = groups_[word.size() - kMinWord];
+        g.all.push_back(j);
+        blocks[word.size() - kMinWord].append(word);
+        for (size_t i = 0; i < word.size(); ++i) ++g.offsets[i * kByteValues + static_cast<unsigned char>(word[i]) + 1];
     }
-    for (int L = kMinWord; L <= kMaxWord; ++L) {
-        LengthGroup& g = groups_[L - kMinWord];
-        const std::string& block = letters[L - kMinWord];
-        const auto key = [&](size_t r, int i) { return i * kByteValues + static_cast<unsigned char>(block[r * L + i]); };
-        g.offsets.assign(L * kByteValues + 1, 0);
-        // Position by position: only 256 lists are written at a time.
-        for (int i = 0; i < L; ++i)
-            for (size_t r = 0; r < g.all.size(); ++r) ++g.offsets[key(r, i) + 1];
-        for (size_t k = 1; k < g.offsets.size(); ++k) g.offsets[k] += g.offsets[k - 1];
-        g.byLetter.resize(g.offsets.back());
-        std::vector<int> next(g.offsets.begin(), g.offsets.end() - 1);
-        for (int i = 0; i < L; ++i)
-            for (size_t r = 0; r < g.all.size(); ++r) g.byLetter[next[key(r, i)]++] = g.all[r];
-    }
+    for (int L = kMinWord; L <= kMaxWord; ++L) FillLetterLists(groups_[L - kMinWord], blocks[L - kMinWord], L);
+}
+
+void CandidateIndex::FillLetterLists(LengthGroup& g, std::string_view block, int L) {
+    const auto key = [&](size_t r, int i) { return i * kByteValues + static_cast<unsigned char>(block[r * L + i]); };
+    for (size_t k = 1; k < g.offsets.size(); ++k) g.offsets[k] += g.offsets[k - 1];
+    // Not zeroed first: every entry is written below.
+    g.byLetter.reset(new int[g.offsets.back()]);
+    std::vector<int> next(g.offsets.begin(), g.offsets.end() - 1);
+    // Two positions at a time: two lists grow at once, which hides the wait
+    // on a list's end along the runs of equal letters of a sorted group, yet
+    // few lists are open at a time, so that their ends stay in cache.
+    for (int i = 0; i + 1 < L; i += 2)
+        for (size_t r = 0; r < g.all.size(); ++r) {
+            g.byLetter[next[key(r, i)]++] = g.all[r];
+            g.byLetter[next[key(r, i + 1)]++] = g.all[r];
+        }
+    if (L % 2 != 0)
+        for (size_t r = 0; r < g.all.size(); ++r) g.byLetter[next[key(r, L - 1)]++] = g.all[r];
 }
 
 int CandidateIndex::Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index,
-                         const std::vector<std::string>& BaseWords, int s) const {
+                         const std::vector<std::string_view>& BaseWords, int s) const {
     const std::string pattern = SlotPattern(grid, slot);
     const LengthGroup& g = groups_[slot.Length - kMinWord];
     // The shortest list that every fitting record is on.
@@ -127,8 +136,8 @@ int CandidateIndex::Find(const Grid& grid, const TSlot& slot, const TBaseIndex& 
         if (pattern[i] == '*') continue;
         const int k = i * kByteValues + static_cast<unsigned char>(pattern[i]);
         if (g.offsets[k + 1] - g.offsets[k] < last - first) {
-            first = g.byLetter.data() + g.offsets[k];
-            last = g.byLetter.data() + g.offsets[k + 1];
+            first = g.byLetter.get() + g.offsets[k];
+            last = g.byLetter.get() + g.offsets[k + 1];
         }
     }
     return FirstInScanOrder(first, last, BaseIndexAt(index, slot.Length).start, s, [&](int j) {
@@ -139,6 +148,7 @@ int CandidateIndex::Find(const Grid& grid, const TSlot& slot, const TBaseIndex& 
 std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
                                       const FillOptions& options) {
     state.BaseIndex = section.BaseIndex;
+    // Views into the text that `section` keeps alive until the fill returns.
     state.BaseWords = std::move(section.records);
     state.FilledCount = 0;
     state.HorizClueCount = 0;
@@ -159,8 +169,8 @@ std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, 
         AddClueLine(clueList, state.HorizClueCount, numbers, slot.Direction, slot.Col, slot.Row,
                     taken >= 0 ? &state.BaseWords[taken] : nullptr);
         if (taken >= 0) {
-            const std::string word(RecordWord(state.BaseWords[taken]));
-            state.BaseWords[taken] = std::string(kTakenRecord);
+            const std::string_view word = RecordWord(state.BaseWords[taken]);
+            state.BaseWords[taken] = kTakenRecord;
             ++state.FilledCount;
             PlaceWord(state.grid, slot.Direction, slot.Col, slot.Row, word, slot.Length);
         }

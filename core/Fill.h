@@ -4,6 +4,7 @@
 // the first record that fits; no backtracking, a record at most once.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ private:
 // A seed from the clock, one per fill.
 std::uint64_t ClockSeed();
 
-// What a taken record's line becomes in BaseWords.
+// What a taken record's line becomes in BaseWords (a view of static text).
 inline constexpr std::string_view kTakenRecord = "#";
 
 // Writes the word's L letters into GridChars along the slot (direction 2:
@@ -53,7 +54,7 @@ int DrawStartRecord(const TBaseIndex& index, int L, FillRandom& random);
 // The first record that fits, scanning s .. N - 1 and then start(L) .. s - 1;
 // -1 when none does. The reference for CandidateIndex.
 int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index,
-                     const std::vector<std::string>& BaseWords, int s);
+                     const std::vector<std::string_view>& BaseWords, int s);
 
 // The same answer as FindRecordByScan from an index over the words of the
 // records at the start of the fill. Records may only turn into kTakenRecord
@@ -61,8 +62,8 @@ int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& inde
 // superset of the records that can fit and tests each one like the scan.
 class CandidateIndex {
 public:
-    explicit CandidateIndex(const std::vector<std::string>& BaseWords);
-    int Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const std::vector<std::string>& BaseWords,
+    explicit CandidateIndex(const std::vector<std::string_view>& BaseWords);
+    int Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const std::vector<std::string_view>& BaseWords,
              int s) const;
 
 private:
@@ -71,8 +72,10 @@ private:
     struct LengthGroup {
         std::vector<int> all;
         std::vector<int> offsets;  // L * 256 + 1 bounds into `byLetter`
-        std::vector<int> byLetter;
+        std::unique_ptr<int[]> byLetter;
     };
+    // From the list lengths in `offsets` and the group's words back to back.
+    static void FillLetterLists(LengthGroup& g, std::string_view block, int L);
     std::vector<LengthGroup> groups_;  // index: length - kMinWord
 };
 

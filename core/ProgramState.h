@@ -4,6 +4,7 @@
 // The controls of the grid display live beside it in the UI (GridDisplay).
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Grid.h"
@@ -27,7 +28,7 @@ struct ProgramState {
     // Word base and fill.
     TBaseIndex BaseIndex{};
     std::filesystem::path BaseFileName;
-    std::vector<std::string> BaseWords;  // cp1251 record lines during a fill
+    std::vector<std::string_view> BaseWords;  // cp1251 record lines during a fill, views of its text
     int FilledCount = 0;
     bool FillFinished = true;
     bool Filled = false;

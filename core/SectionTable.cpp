@@ -74,11 +74,11 @@ void SectionTable::DeleteRecord(int row) {
 void SectionTable::ChangeQuestion(int row, std::string question) { records_[row - 1].question = std::move(question); }
 
 void SectionTable::Write(const std::filesystem::path& file) const {
-    SectionFile section{baseIndex_, {}};
-    section.records.reserve(records_.size());
-    for (const auto& record : records_) section.records.push_back(JoinRecordLine(record.word, record.question));
+    std::vector<std::string> lines;
+    lines.reserve(records_.size());
+    for (const auto& record : records_) lines.push_back(JoinRecordLine(record.word, record.question));
     try {
-        WriteSectionFile(file, section);
+        WriteSectionFile(file, baseIndex_, std::vector<std::string_view>(lines.begin(), lines.end()));
     } catch (const UserError&) {
         throw UserError("Ошибка доступа к файлу!");
     }

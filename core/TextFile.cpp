@@ -1,7 +1,6 @@
 #include "core/TextFile.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "core/Errors.h"
 
@@ -13,14 +12,23 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
         throw UserError("Не удалось открыть файл " + DisplayPath(file) + ": это папка.");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw UserError("Не удалось открыть файл " + DisplayPath(file) + ".");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // Straight into one string of the file's size: a section can be tens of
+    // megabytes, which a growing stream buffer would copy several times.
+    std::string bytes;
+    if (const auto size = std::filesystem::file_size(file, ec); !ec) bytes.reserve(static_cast<size_t>(size));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
     if (in.bad()) throw UserError("Ошибка чтения файла " + DisplayPath(file) + ".");
-    return bytes.str();
+    return bytes;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
+    const std::vector<std::string_view> lines = SplitLineViews(text);
+    return {lines.begin(), lines.end()};
+}
+
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n') continue;

@@ -12,6 +12,8 @@ std::string ReadFileBytes(const std::filesystem::path& file);
 
 // Lines split at CR LF, lone CR or lone LF; a final line end adds no line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views into `text`.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // The lines joined with CR LF; with `finalLineEnd` the last line is ended too.
 std::string JoinLines(const std::vector<std::string>& lines, bool finalLineEnd);

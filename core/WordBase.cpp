@@ -1,5 +1,6 @@
 #include "core/WordBase.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -135,47 +136,64 @@ std::string FormatBaseHeader(const TBaseIndex& index) {
     return header;
 }
 
+SectionFile::SectionFile(const TBaseIndex& index, const std::vector<std::string>& lines) : BaseIndex(index) {
+    auto text = std::make_shared<std::string>();
+    size_t size = 0;
+    for (const auto& line : lines) size += line.size();
+    text->reserve(size);
+    for (const auto& line : lines) *text += line;
+    records.reserve(lines.size());
+    const char* at = text->data();
+    for (const auto& line : lines) {
+        records.emplace_back(at, line.size());
+        at += line.size();
+    }
+    text_ = std::move(text);
+}
+
 SectionFile ReadSectionFile(const std::filesystem::path& file) {
     if (!CanOpen(file)) throw UserError(MissingSectionMessage(file));
-    const std::string bytes = ReadFileBytes(file);
+    SectionFile section;
+    section.text_ = std::make_shared<const std::string>(ReadFileBytes(file));
+    const std::string& bytes = *section.text_;
     if (LooksLikeUtf8Cyrillic(bytes))
         RefuseSection(file, "он сохранён в кодировке UTF-8, а разделы хранятся в кодировке Windows-1251.");
-    std::vector<std::string> lines = SplitLines(bytes);
+    std::vector<std::string_view> lines = SplitLineViews(bytes);
     const auto n = ParseInteger(TrimBlanks(lines.empty() ? std::string_view() : lines[0]));
     if (!n || *n < 0) RefuseSection(file, "в первой строке должно стоять число записей.");
-    SectionFile section;
-    section.BaseIndex = ParseBaseHeader(file, lines.size() >= 2 ? std::string_view(lines[1]) : std::string_view());
+    section.BaseIndex = ParseBaseHeader(file, lines.size() >= 2 ? lines[1] : std::string_view());
     if (const auto why = HeaderMismatch(section.BaseIndex, *n)) RefuseSection(file, *why);
     const long long present = lines.size() > 3 ? static_cast<long long>(lines.size()) - 3 : 0;
     if (present < *n)
         RefuseSection(file, "в первой строке указано записей: " + std::to_string(*n) + ", а в файле их " +
                                 std::to_string(present) + ".");
-    section.records.assign(std::make_move_iterator(lines.begin() + 3),
-                           std::make_move_iterator(lines.begin() + 3 + *n));
+    lines.erase(lines.begin(), lines.begin() + std::min<size_t>(3, lines.size()));
+    lines.resize(static_cast<size_t>(*n));
+    section.records = std::move(lines);
     return section;
 }
 
-void WriteSectionFile(const std::filesystem::path& file, const SectionFile& section) {
+void WriteSectionFile(const std::filesystem::path& file, const TBaseIndex& index,
+                      std::span<const std::string_view> records) {
     const auto refuse = [&](const std::string& why) {
         throw UserError("Раздел не сохранён в файл " + DisplayPath(file) + ":\r" + why);
     };
-    if (const auto why = HeaderMismatch(section.BaseIndex, static_cast<long long>(section.records.size())))
-        refuse(*why);
+    if (const auto why = HeaderMismatch(index, static_cast<long long>(records.size()))) refuse(*why);
     for (int length = kMinWord; length <= kMaxWord; ++length)
-        if (BaseIndexAt(section.BaseIndex, length).count > kMaxCount)
+        if (BaseIndexAt(index, length).count > kMaxCount)
             refuse("в разделе может быть не более 999999 " + LengthWords(length) + ".");
-    for (const auto& record : section.records)
-        if (record.find_first_of("\r\n") != std::string::npos) refuse("запись содержит перевод строки.");
-
-    std::vector<std::string> lines = {std::to_string(section.records.size()), FormatBaseHeader(section.BaseIndex)};
-    if (!section.records.empty()) {
-        lines.emplace_back();
-        lines.insert(lines.end(), section.records.begin(), section.records.end());
+    size_t size = 64;
+    for (const auto record : records) {
+        if (record.find_first_of("\r\n") != std::string_view::npos) refuse("запись содержит перевод строки.");
+        size += record.size() + 2;
     }
-    WriteFileAtomically(file, JoinLines(lines, false));
+    // N, the header, an empty line and the records, CR LF between the lines.
+    std::string text = std::to_string(records.size()) + "\r\n" + FormatBaseHeader(index);
+    text.reserve(size);
+    if (!records.empty()) text += "\r\n";
+    for (const auto record : records) (text += "\r\n") += record;
+    WriteFileAtomically(file, text);
 }
-
-std::string_view RecordWord(std::string_view line) { return line.substr(0, line.find('\t')); }
 
 SectionRecord SplitRecordLine(std::string_view line) {
     const size_t tab = line.find('\t');

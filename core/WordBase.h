@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +65,23 @@ void AdjustBaseIndex(TBaseIndex& index, int length, char sign);
 // The header line of `index`: "a12\tb40\t...\th9".
 std::string FormatBaseHeader(const TBaseIndex& index);
 
-// The records of a section as whole lines, record index 0 .. N - 1.
-struct SectionFile {
+// The records of a section as whole lines, record index 0 .. N - 1: views
+// into one buffer of the section's text, so that a section of a million
+// records is one allocation, not a million. Copies share the buffer, which
+// never changes, so a record view stays valid as long as any copy lives; a
+// record may also be pointed at text of static storage (a taken record).
+class SectionFile {
+public:
+    SectionFile() = default;
+    // A section of the given record lines (without line ends).
+    SectionFile(const TBaseIndex& index, const std::vector<std::string>& lines);
+
     TBaseIndex BaseIndex{};
-    std::vector<std::string> records;
+    std::vector<std::string_view> records;
+
+private:
+    friend SectionFile ReadSectionFile(const std::filesystem::path& file);
+    std::shared_ptr<const std::string> text_;
 };
 
 // Reads a whole section file. A file that cannot be opened throws the
@@ -79,11 +94,20 @@ SectionFile ReadSectionFile(const std::filesystem::path& file);
 // Replaces `file` with the section, whole, through AtomicFile. Refuses
 // (UserError, old file untouched) a section the reader would not take back:
 // counts that do not add up to the records or do not fit in six digits.
-void WriteSectionFile(const std::filesystem::path& file, const SectionFile& section);
+void WriteSectionFile(const std::filesystem::path& file, const TBaseIndex& index,
+                      std::span<const std::string_view> records);
+inline void WriteSectionFile(const std::filesystem::path& file, const SectionFile& section) {
+    WriteSectionFile(file, section.BaseIndex, section.records);
+}
 
 // The word as the fill reads it: the text before the first tab, the whole
-// line when it has no tab.
-std::string_view RecordWord(std::string_view line);
+// line when it has no tab. Inline, with a plain loop over the few letters
+// of a word: the fill calls it for every record.
+inline std::string_view RecordWord(std::string_view line) {
+    size_t end = 0;
+    while (end < line.size() && line[end] != '\t') ++end;
+    return line.substr(0, end);
+}
 
 // A record line as the section editor reads it and writes it.
 struct SectionRecord {

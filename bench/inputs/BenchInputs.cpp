@@ -113,8 +113,9 @@ EditorField DensestTemplateField() {
 SectionFile SyntheticSection(int records) {
     LetterSource letters(static_cast<std::uint64_t>(records));
     const std::array<int, 8> counts = LengthCounts(records);
-    SectionFile section;
-    section.records.reserve(static_cast<size_t>(records));
+    TBaseIndex index{};
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(records));
     int start = 0;
     for (int length = kMinWord; length <= kMaxWord; ++length) {
         const int count = counts[length - kMinWord];
@@ -125,11 +126,11 @@ SectionFile SyntheticSection(int records) {
             for (char& c : word) c = letters.Capital();
             words.insert(std::move(word));
         }
-        for (const std::string& word : words) section.records.push_back(JoinRecordLine(word, Question(letters)));
-        BaseIndexAt(section.BaseIndex, length) = {start, count};
+        for (const std::string& word : words) lines.push_back(JoinRecordLine(word, Question(letters)));
+        BaseIndexAt(index, length) = {start, count};
         start += count;
     }
-    return section;
+    return SectionFile(index, lines);
 }
 
 const std::filesystem::path& BenchDir() {

@@ -29,11 +29,12 @@ size_t FileCount(const std::filesystem::path& dir) {
 }
 
 SectionFile BigSection() {
-    SectionFile s;
-    for (int i = 0; i < 200; ++i) s.records.push_back(std::string("\xC0\xC1\t\tquestion ") + std::to_string(i));
-    BaseIndexAt(s.BaseIndex, 2).count = 200;
-    for (int L = 3; L <= kMaxWord; ++L) BaseIndexAt(s.BaseIndex, L).start = 200;
-    return s;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i) lines.push_back(std::string("\xC0\xC1\t\tquestion ") + std::to_string(i));
+    TBaseIndex index{};
+    BaseIndexAt(index, 2).count = 200;
+    for (int L = 3; L <= kMaxWord; ++L) BaseIndexAt(index, L).start = 200;
+    return SectionFile(index, lines);
 }
 
 EditorField BigField() {

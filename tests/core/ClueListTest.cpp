@@ -28,7 +28,7 @@ std::vector<std::string> ListOf(const std::vector<Clue>& clues) {
     std::vector<std::string> list = kDef;
     int horizontal = 0;
     for (const Clue& c : clues) {
-        const std::string record = c.record ? c.record : "";
+        const std::string_view record = c.record ? c.record : "";
         AddClueLine(list, horizontal, numbers, c.direction, c.x, c.y, c.record ? &record : nullptr);
     }
     SortClueBlocks(list, horizontal);
@@ -64,11 +64,12 @@ TEST(ClueList, TemplatesWithOneDirectionOnly) {
 }
 
 TEST(ClueLine, QuestionIsTheTextAfterTheLastTab) {
-    const std::string twoTabs = Cp("КОТ\t\tдомашний зверь");
+    const std::string cat = Cp("КОТ\t\tдомашний зверь");
+    const std::string_view twoTabs = cat;
     EXPECT_EQ(ClueLine(7, &twoTabs), Cp("7. *домашний зверь*"));
-    const std::string noTab = "WORD";
+    const std::string_view noTab = "WORD";
     EXPECT_EQ(ClueLine(1, &noTab), "1. *WORD*");
-    const std::string manyTabs = "W\ta\t\tb";
+    const std::string_view manyTabs = "W\ta\t\tb";
     EXPECT_EQ(ClueLine(2, &manyTabs), "2. *b*");
     EXPECT_EQ(ClueLine(12, nullptr), "12. *???*");
 }

@@ -37,12 +37,11 @@ SectionFile Section(const std::vector<std::pair<std::string_view, std::string_vi
     for (const auto& [word, question] : records) lines.push_back(JoinRecordLine(Cp(word), Cp(question)));
     std::stable_sort(lines.begin(), lines.end(),
                      [](const std::string& a, const std::string& b) { return RecordWord(a).size() < RecordWord(b).size(); });
-    SectionFile section;
-    for (const auto& line : lines) ++BaseIndexAt(section.BaseIndex, static_cast<int>(RecordWord(line).size())).count;
+    TBaseIndex index{};
+    for (const auto& line : lines) ++BaseIndexAt(index, static_cast<int>(RecordWord(line).size())).count;
     for (int L = kMinWord + 1; L <= kMaxWord; ++L)
-        BaseIndexAt(section.BaseIndex, L).start = BaseIndexAt(section.BaseIndex, L - 1).start + BaseIndexAt(section.BaseIndex, L - 1).count;
-    section.records = std::move(lines);
-    return section;
+        BaseIndexAt(index, L).start = BaseIndexAt(index, L - 1).start + BaseIndexAt(index, L - 1).count;
+    return SectionFile(index, lines);
 }
 
 std::vector<std::string> Fill(ProgramState& state, const SectionFile& section, std::uint64_t seed = 1,
@@ -157,7 +156,7 @@ TEST(Fill, CrossingSlotWithoutAWordImposesNothing) {
 TEST(Fill, LastRecordOfTheBaseIsTakenWithItsQuestionAndMarked) {
     ProgramState state = Loaded({{29, 1, 1, 1, 1, 1, 1, 1, 1}});
     const SectionFile section = Section({{"КОТ", "зверь"}, {"ЛЕС", "деревья"}, {"КРОКОДИЛЫ", "жители Нила"}});
-    std::vector<std::string> during;
+    std::vector<std::string_view> during;
     FillOptions options;
     options.afterSlot = [&] { during = state.BaseWords; };
     const auto clues = FillTemplate(state, section, kDef, options);
@@ -221,20 +220,21 @@ ProgramState Lattice(int w, int h) {
 SectionFile RandomSection(std::mt19937& rng, bool consistentLengths) {
     const std::string alphabet = Cp("АОЯБ");
     std::uniform_int_distribution<int> count(0, 120), letter(0, 3), length(0, 10);
-    SectionFile section;
+    TBaseIndex index{};
+    std::vector<std::string> lines;
     int start = 0;
     for (int L = kMinWord; L <= kMaxWord; ++L) {
-        BaseIndexEntry& e = BaseIndexAt(section.BaseIndex, L);
+        BaseIndexEntry& e = BaseIndexAt(index, L);
         e = {start, count(rng)};
         start += e.count;
         for (int k = 0; k < e.count; ++k) {
             const int n = consistentLengths || k % 5 ? L : length(rng);
             std::string word;
             for (int i = 0; i < n; ++i) word += alphabet[letter(rng)];
-            section.records.push_back(k % 7 == 3 ? word : word + "\t\tq" + std::to_string(section.records.size()));
+            lines.push_back(k % 7 == 3 ? word : word + "\t\tq" + std::to_string(lines.size()));
         }
     }
-    return section;
+    return SectionFile(index, lines);
 }
 
 TEST(CandidateIndex, FindsWhatTheScanFindsOnRandomInputs) {

@@ -38,7 +38,7 @@ void ExpectCleanSection(const std::filesystem::path& file) {
         const auto [start, count] = BaseIndexAt(section.BaseIndex, length);
         std::string previous;
         for (int i = start; i < start + count; ++i) {
-            const std::string& line = section.records[i];
+            const std::string_view line = section.records[i];
             const SectionRecord record = SplitRecordLine(line);
             EXPECT_EQ(JoinRecordLine(record.word, record.question), line) << i;
             EXPECT_EQ(static_cast<int>(record.word.size()), length) << Cp1251ToUtf8(line);

@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/TextFile.h"
 #include "core/WordBase.h"
+#include "tests/support/RecordLines.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan {
@@ -119,7 +120,7 @@ TEST(SectionFile, BaseWithoutRecordsIsTwoLines) {
 TEST(SectionFile, RecordLinesBeyondNAreNotPartOfTheSection) {
     TempDir dir;
     const auto file = dir.Write("s.bs", "1\r\na1\tb0\tc0\td0\te0\tf0\tg0\th0\r\n\r\nAB\t\tq\r\nCD\t\textra\r\n");
-    EXPECT_EQ(ReadSectionFile(file).records, std::vector<std::string>{"AB\t\tq"});
+    EXPECT_EQ(test::RecordLines(ReadSectionFile(file)), std::vector<std::string>{"AB\t\tq"});
 }
 
 TEST(SectionFile, HeaderThatDoesNotMatchTheRecordsIsRefusedNamingTheFile) {
@@ -171,7 +172,7 @@ TEST(SectionFile, WriteIntoAMissingFolderIsAUserError) {
 TEST(SectionFile, ReaderTakesLoneLineEndsLikeCrLf) {
     TempDir dir;
     const auto file = dir.Write("s.bs", "1\na1\tb0\tc0\td0\te0\tf0\tg0\th0\n\nAB\t\tq\n");
-    EXPECT_EQ(ReadSectionFile(file).records, std::vector<std::string>{"AB\t\tq"});
+    EXPECT_EQ(test::RecordLines(ReadSectionFile(file)), std::vector<std::string>{"AB\t\tq"});
 }
 
 TEST(RecordLine, WordAndQuestionByEachReadersRule) {

@@ -26,19 +26,19 @@ bool SectionBuilder::Add(const std::string& answer, const std::string& question)
 }
 
 SectionFile SectionBuilder::Build() const {
-    SectionFile section;
+    TBaseIndex index{};
+    std::vector<std::string> lines;
     std::int32_t start = 0;
     for (const auto& [word, question] : records_) {
-        auto& entry = BaseIndexAt(section.BaseIndex, static_cast<int>(word.size()));
-        ++entry.count;
-        section.records.push_back(JoinRecordLine(word, question));
+        ++BaseIndexAt(index, static_cast<int>(word.size())).count;
+        lines.push_back(JoinRecordLine(word, question));
     }
     for (int length = kMinWord; length <= kMaxWord; ++length) {
-        auto& entry = BaseIndexAt(section.BaseIndex, length);
+        auto& entry = BaseIndexAt(index, length);
         entry.start = start;
         start += entry.count;
     }
-    return section;
+    return SectionFile(index, lines);
 }
 
 void PrintReport(std::ostream& out, const SectionFile& section, const ImportReport& report) {

@@ -4,6 +4,7 @@
 
 #include "core/Cp1251.h"
 #include "core/WordBase.h"
+#include "tests/support/RecordLines.h"
 #include "tests/support/TempDir.h"
 #include "tools/section-import/SectionImport.h"
 
@@ -49,7 +50,7 @@ TEST_F(SectionImport, ListLinesBecomeSortedRecordsAndBadLinesAreNamed) {
     const auto bs = dir / "Pets.bs";
     ASSERT_EQ(Run({"--known", thesaurus.string(), "--list", list.string(), bs.string()}), 0) << err.str();
     const SectionFile section = ReadSectionFile(bs);
-    EXPECT_EQ(section.records, (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("БАРБОС\t\tКличка пса"),
+    EXPECT_EQ(test::RecordLines(section), (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("БАРБОС\t\tКличка пса"),
                                                          Cp("СОБАКА\t\tДруг человека")}));
     const std::string problems = err.str();
     for (const char* line : {"list.txt:6: слово уже есть в разделе", "list.txt:7: не слово из 2–9 русских букв",
@@ -67,7 +68,7 @@ TEST_F(SectionImport, ListsComeBeforeTheThesaurusAndTheFirstListWins) {
     const auto bs = dir / "Mix.bs";
     ASSERT_EQ(Run({"--thesaurus", thesaurus.string(), "--list", first.string(), "--list", second.string(), bs.string()}), 0)
         << err.str();
-    EXPECT_EQ(ReadSectionFile(bs).records, (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("ПЕС\t\tСобака, барбос"),
+    EXPECT_EQ(test::RecordLines(ReadSectionFile(bs)), (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("ПЕС\t\tСобака, барбос"),
                                                                      Cp("БАРБОС\t\tПёс, собака"), Cp("СОБАКА\t\tЛает")}));
 }
 
@@ -76,7 +77,7 @@ TEST_F(SectionImport, ExcludedWordsStayOutOfListsToo) {
     const auto list = dir.Write("list.txt", "собака\tДруг человека\nкот\tМурлыка\n");
     const auto bs = dir / "Pets.bs";
     ASSERT_EQ(Run({"--exclude", excluded.string(), "--list", list.string(), bs.string()}), 0) << err.str();
-    EXPECT_EQ(ReadSectionFile(bs).records, std::vector<std::string>{Cp("КОТ\t\tМурлыка")});
+    EXPECT_EQ(test::RecordLines(ReadSectionFile(bs)), std::vector<std::string>{Cp("КОТ\t\tМурлыка")});
     EXPECT_NE(err.str().find("list.txt:1: исключённое слово"), std::string::npos) << err.str();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Errors.h"
+#include "tests/support/RecordLines.h"
 #include "tests/support/TempDir.h"
 #include "tools/section-import/ImportRules.h"
 #include "tools/section-import/SpellDictionary.h"
@@ -136,7 +137,7 @@ TEST(ImportThesaurus, MakesNounRecordsFromHeadwordsAndSynonyms) {
     // entries that list them; one stem is said once ("ёж", not "ёж, ежик").
     // "ежик", unknown to the dictionary, is a noun by its synonyms; "рощи" is
     // a form of "роща" and no answer.
-    EXPECT_EQ(built.records, Cps({"ЕЖ\t\tКолючка", "БОР\t\tЛес, роща", "ЛЕС\t\tРоща, бор",
+    EXPECT_EQ(test::RecordLines(built), Cps({"ЕЖ\t\tКолючка", "БОР\t\tЛес, роща", "ЛЕС\t\tРоща, бор",
                                   "ЕЖИК\t\tКолючка", "РОЩА\t\tЛес, бор", "ЧУШЬ\t\tЧепуха, ерунда, вздор",
                                   "ВЗДОР\t\tЧепуха, ерунда, чушь", "ЛЕСОК\t\tРоща, бор",
                                   "ЕРУНДА\t\tЧепуха, чушь, вздор", "ЧЕПУХА\t\tЕрунда, чушь, вздор",
@@ -155,15 +156,16 @@ TEST(ImportThesaurus, AWordListedElsewhereIsCluedFromItsMostSpecificListFirst) {
     SectionBuilder section;
     ImportReport report;
     ImportThesaurus(entries, {}, section, report);
-    const auto records = section.Build().records;
+    const SectionFile built = section.Build();
+    const auto& records = built.records;
     EXPECT_NE(std::find(records.begin(), records.end(), Cp("КОТ\t\tПитомец, любимец, зверь")), records.end());
 }
 
 TEST(ImportThesaurus, ExcludedWordsAreNeitherAnswersNorClues) {
     const auto [built, report] = ImportSample({Cp("чушь")});
     const auto& records = built.records;
-    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const std::string& r) { return r.find(Cp("ЧУШЬ")) == 0; }), 0);
-    for (const auto& r : records) EXPECT_EQ(r.find(Cp("чушь")), std::string::npos) << r;
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](std::string_view r) { return r.find(Cp("ЧУШЬ")) == 0; }), 0);
+    for (const auto& r : records) EXPECT_EQ(r.find(Cp("чушь")), std::string_view::npos) << r;
     EXPECT_NE(std::find(records.begin(), records.end(), Cp("ЧЕПУХА\t\tЕрунда, вздор, сапоги всмятку")), records.end());
     EXPECT_EQ(report.dropped.at("тезаурус: исключённое слово"), 1);
 }
