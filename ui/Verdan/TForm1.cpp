@@ -285,7 +285,6 @@ void TForm1::ConnectCommands() {
     connect(tmTestGame, &QTimer::timeout, this, [this] { platform::RunGuarded([this] { tmTestGameTimer(); }); });
 }
 
-QString TForm1::DefTxtPath() const { return platform::FromPath(state.DataFile("Def.txt")); }
 QString TForm1::TemplatesFolder() const { return platform::FromPath(state.DataFile("Templates")); }
 
 std::vector<std::string> TForm1::QuestionLines() const {

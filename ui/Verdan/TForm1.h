@@ -83,7 +83,6 @@ public:
     // throws UserError when the file cannot be read.
     void LoadQuestionFromDefTxt();
 
-    QString DefTxtPath() const;
     QString TemplatesFolder() const;
 
     verdan::ProgramState& state;

@@ -8,8 +8,6 @@ QString FromCp(const std::string& cp1251) { return QString::fromStdString(verdan
 
 std::string ToCp(const QString& text) { return verdan::Utf8ToCp1251(text.toStdString()).bytes; }
 
-bool CanEncodeCp(const QString& text) { return verdan::Utf8ToCp1251(text.toStdString()).ok(); }
-
 QString FromPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdString()); }

@@ -8,9 +8,8 @@
 namespace platform {
 
 QString FromCp(const std::string& cp1251);
-// Characters cp1251 cannot hold become '?'; use CanEncodeCp to test first.
+// Characters cp1251 cannot hold become '?'.
 std::string ToCp(const QString& text);
-bool CanEncodeCp(const QString& text);
 
 QString FromPath(const std::filesystem::path& path);
 std::filesystem::path ToPath(const QString& path);
