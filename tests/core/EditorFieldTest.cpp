@@ -7,11 +7,13 @@
 #include "core/EditorField.h"
 #include "core/Errors.h"
 #include "core/TemplateFile.h"
+#include "tests/support/Refusal.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan {
 namespace {
 
+using test::RefusalOf;
 using test::TempDir;
 
 constexpr std::uint8_t H = kHorizontal;
@@ -26,15 +28,6 @@ void ExpectMarksFollowCodes(const EditorField& f) {
     for (int x = 0; x <= kEditorSize + 1; ++x)
         for (int y = 0; y <= kEditorSize + 1; ++y)
             ASSERT_EQ(f.EditorMarks[x][y], f.EditorCodes[x][y] > 0 ? 1 : 0) << x << "," << y;
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const UserError& e) {
-        return e.what();
-    }
-    return "";
 }
 
 TEST(CheckPlacement, SlotMustEndWithinTheBody) {
@@ -251,14 +244,14 @@ TEST(WriteTemplate, MainWindowReadsTheSameSlots) {
 
 TEST(WriteTemplate, EmptyFieldIsRefusedAndNothingIsWritten) {
     TempDir dir;
-    EXPECT_NE(ErrorOf([&] { WriteTemplate(EditorField{}, dir / "t.shab"); }).find("шаблон пуст"), std::string::npos);
+    EXPECT_NE(RefusalOf([&] { WriteTemplate(EditorField{}, dir / "t.shab"); }).find("шаблон пуст"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "t.shab"));
 }
 
 TEST(WriteTemplate, MissingFolderIsReportedWithTheFileName) {
     TempDir dir;
     const auto file = dir / "none" / "t.shab";
-    EXPECT_EQ(ErrorOf([&] { WriteTemplate(SmallTemplate(), file); }),
+    EXPECT_EQ(RefusalOf([&] { WriteTemplate(SmallTemplate(), file); }),
               "Не удается создать файл " + file.string() + ".\r     Возможно у вас нет прав доступа!");
 }
 
@@ -267,7 +260,7 @@ TEST(WriteTemplate, UnwritableFolderKeepsTheOldFile) {
     TempDir dir;
     const auto file = dir.Write("ro/t.shab", "old");
     std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const std::string error = ErrorOf([&] { WriteTemplate(SmallTemplate(), file); });
+    const std::string error = RefusalOf([&] { WriteTemplate(SmallTemplate(), file); });
     std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_all);
     EXPECT_EQ(error, "Не удается создать файл " + file.string() + ".\r     Возможно у вас нет прав доступа!");
     EXPECT_EQ(test::ReadBytes(file), "old");
@@ -325,14 +318,14 @@ TEST(ReadEditorTemplate, FilesOutsideTheFieldAreRefusedAndLeaveItEmpty) {
         EditorField f;
         f.EditorCodes[1][1] = 22;
         f.EditorMarks[1][1] = 1;
-        const std::string error = ErrorOf([&] { ReadEditorTemplate(dir.Write("bad.shab", c.text), f); });
+        const std::string error = RefusalOf([&] { ReadEditorTemplate(dir.Write("bad.shab", c.text), f); });
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
         EXPECT_NE(error.find("bad.shab"), std::string::npos) << c.name;
         EXPECT_EQ(TemplateBounds(f), std::nullopt) << c.name;
         ExpectMarksFollowCodes(f);
     }
     EditorField f;
-    EXPECT_NE(ErrorOf([&] { ReadEditorTemplate(dir / "none.shab", f); }).find("none.shab"), std::string::npos);
+    EXPECT_NE(RefusalOf([&] { ReadEditorTemplate(dir / "none.shab", f); }).find("none.shab"), std::string::npos);
 }
 
 TEST(DisplaceTemplate, MovesTheBoxToTheTarget) {
@@ -371,11 +364,11 @@ TEST(DisplaceTemplate, RefusesByTheRightColumnAndBottomRowAndMovesNothing) {
     };
     for (const auto& c : cases) {
         EditorField f = c.field;
-        EXPECT_EQ(ErrorOf([&] { DisplaceTemplate(f, c.x, c.y); }), refusal) << c.name;
+        EXPECT_EQ(RefusalOf([&] { DisplaceTemplate(f, c.x, c.y); }), refusal) << c.name;
         EXPECT_EQ(std::memcmp(&c.field, &f, sizeof f), 0) << c.name;
     }
     EditorField empty;
-    EXPECT_NE(ErrorOf([&] { DisplaceTemplate(empty, 1, 1); }).find("шаблон пуст"), std::string::npos);
+    EXPECT_NE(RefusalOf([&] { DisplaceTemplate(empty, 1, 1); }).find("шаблон пуст"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/Project.h"
 #include "core/TemplateFile.h"
 #include "core/TextFile.h"
+#include "tests/support/Refusal.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan {
@@ -13,6 +14,7 @@ namespace {
 
 using test::Cp;
 using test::ReadBytes;
+using test::RefusalOf;
 using test::TempDir;
 
 // A horizontal slot of 3 and a vertical slot of 2 starting at (1, 1).
@@ -28,15 +30,6 @@ Grid LoadTemplate(const std::filesystem::path& file) {
 
 void PutLetters(Grid& g, int y, std::string_view letters) {
     for (size_t i = 0; i < letters.size(); ++i) g.GridChars[i + 1][y] = letters[i];
-}
-
-std::string What(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const UserError& e) {
-        return e.what();
-    }
-    return "not refused";
 }
 
 class ProjectFiles : public ::testing::Test {
@@ -165,46 +158,46 @@ TEST_F(ProjectFiles, BrokenProjectsAreRefusedWithTheReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto file = Project("broken", c.bytes);
-        const std::string what = What([&] { ReadProject(file); });
+        const std::string what = RefusalOf([&] { ReadProject(file); });
         EXPECT_NE(what.find(c.expected), std::string::npos) << what;
     }
 }
 
 TEST_F(ProjectFiles, MissingFilesAreNamedInTheRefusal) {
-    EXPECT_NE(What([&] { ReadProject(dir / "none" / "Main.cpr"); }).find("Main.cpr"), std::string::npos);
+    EXPECT_NE(RefusalOf([&] { ReadProject(dir / "none" / "Main.cpr"); }).find("Main.cpr"), std::string::npos);
 
     const auto file = dir.Write("noclues/Main.cpr", Cp(corner.string()) + "\r\nFalse\r\n" + Cp(" К О Т\r\n А 0 0"));
-    EXPECT_NE(What([&] { ReadProject(file); }).find("Question.rtf"), std::string::npos);
+    EXPECT_NE(RefusalOf([&] { ReadProject(file); }).find("Question.rtf"), std::string::npos);
 }
 
 TEST_F(ProjectFiles, TemplatePathOutsideCp1251IsRefusedAndNothingIsWritten) {
     const auto odd = dir.Write("日本/t.shab", kCornerTemplate);
     const Grid g = LoadTemplate(odd);
-    const std::string what = What([&] { ExportProject(dir.path(), odd, g, clues); });
+    const std::string what = RefusalOf([&] { ExportProject(dir.path(), odd, g, clues); });
     EXPECT_NE(what.find("Windows-1251"), std::string::npos) << what;
     EXPECT_FALSE(std::filesystem::exists(dir / "Main.cpr"));
     EXPECT_FALSE(std::filesystem::exists(dir / "Question.rtf"));
 
     const auto game = Project("game", "old");
-    EXPECT_NE(What([&] { SaveGameResult(game, odd, g, PlayerChars{}); }).find("Windows-1251"), std::string::npos);
+    EXPECT_NE(RefusalOf([&] { SaveGameResult(game, odd, g, PlayerChars{}); }).find("Windows-1251"), std::string::npos);
     EXPECT_EQ(ReadBytes(game), "old");
 }
 
 TEST_F(ProjectFiles, FailedWritesShowTheirMessagesAndKeepTheOldFiles) {
     const Grid g = LoadTemplate(corner);
-    EXPECT_EQ(What([&] { ExportProject(dir / "missing", corner, g, clues); }),
+    EXPECT_EQ(RefusalOf([&] { ExportProject(dir / "missing", corner, g, clues); }),
               "         Не удалось експортировать файл!\rВозможно у Вас недостаточно прав доступа?");
 
     // A folder in the way of "Main.cpr": the rename fails after both temporaries were written.
     std::filesystem::create_directories(dir / "blocked" / "Main.cpr");
     dir.Write("blocked/Question.rtf", "old clues");
-    EXPECT_NE(What([&] { ExportProject(dir / "blocked", corner, g, clues); }).find("експортировать"),
+    EXPECT_NE(RefusalOf([&] { ExportProject(dir / "blocked", corner, g, clues); }).find("експортировать"),
               std::string::npos);
     EXPECT_EQ(ReadBytes(dir / "blocked" / "Question.rtf"), "old clues");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "blocked"), {}), 2);
 
     const auto gone = dir / "gone" / "Main.cpr";
-    EXPECT_EQ(What([&] { SaveGameResult(gone, corner, g, PlayerChars{}); }),
+    EXPECT_EQ(RefusalOf([&] { SaveGameResult(gone, corner, g, PlayerChars{}); }),
               "Не удалось получить доступ к файлу\r" + gone.string() + "!!!");
 }
 

@@ -6,12 +6,14 @@
 #include "core/TextFile.h"
 #include "core/WordBase.h"
 #include "tests/support/RecordLines.h"
+#include "tests/support/Refusal.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan {
 namespace {
 
 using test::Cp;
+using test::RefusalOf;
 using test::TempDir;
 
 constexpr std::string_view kZeroHeader = "a0\tb0\tc0\td0\te0\tf0\tg0\th0";
@@ -24,15 +26,6 @@ TBaseIndex IndexOf(std::array<std::int32_t, 8> counts) {
         start += counts[i];
     }
     return index;
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const UserError& e) {
-        return e.what();
-    }
-    return {};
 }
 
 TEST(ReadBaseHeader, ParsesStartsAndCounts) {
@@ -79,7 +72,7 @@ TEST(ReadBaseHeader, CountThatIsNoIntegerIsRefusedNamingTheFile) {
         SCOPED_TRACE(std::string(text));
         TBaseIndex index{};
         const auto file = dir.Write("bad.bs", text);
-        const std::string error = ErrorOf([&] { ReadBaseHeader(file, index); });
+        const std::string error = RefusalOf([&] { ReadBaseHeader(file, index); });
         EXPECT_NE(error.find(DisplayPath(file)), std::string::npos) << error;
     }
 }
@@ -138,7 +131,7 @@ TEST(SectionFile, HeaderThatDoesNotMatchTheRecordsIsRefusedNamingTheFile) {
                              std::string()}) {
         SCOPED_TRACE(text);
         const auto file = dir.Write("bad.bs", text);
-        const std::string error = ErrorOf([&] { ReadSectionFile(file); });
+        const std::string error = RefusalOf([&] { ReadSectionFile(file); });
         EXPECT_EQ(error.rfind("Файл раздела " + DisplayPath(file) + " повреждён:\r", 0), 0u) << error;
     }
 }
@@ -146,7 +139,7 @@ TEST(SectionFile, HeaderThatDoesNotMatchTheRecordsIsRefusedNamingTheFile) {
 TEST(SectionFile, MissingFileGivesTheMissingSectionMessage) {
     TempDir dir;
     const auto file = dir / "Base" / "Child.bs";
-    EXPECT_EQ(ErrorOf([&] { ReadSectionFile(file); }),
+    EXPECT_EQ(RefusalOf([&] { ReadSectionFile(file); }),
               "Не обнаружен файл " + DisplayPath(file) + " текущего раздела данных!");
 }
 
@@ -159,14 +152,14 @@ TEST(SectionFile, WriterRefusesWhatTheReaderWouldNotTakeBackAndKeepsTheOldFile) 
         {IndexOf({1000000, 0, 0, 0, 0, 0, 0, 0}), std::vector<std::string>(1000000, "AB\t\tq")},
     };
     for (const auto& section : bad) {
-        EXPECT_NE(ErrorOf([&] { WriteSectionFile(file, section); }).find(DisplayPath(file)), std::string::npos);
+        EXPECT_NE(RefusalOf([&] { WriteSectionFile(file, section); }).find(DisplayPath(file)), std::string::npos);
         EXPECT_EQ(test::ReadBytes(file), "old");
     }
 }
 
 TEST(SectionFile, WriteIntoAMissingFolderIsAUserError) {
     TempDir dir;
-    EXPECT_FALSE(ErrorOf([&] { WriteSectionFile(dir / "no" / "s.bs", SectionFile{}); }).empty());
+    EXPECT_FALSE(RefusalOf([&] { WriteSectionFile(dir / "no" / "s.bs", SectionFile{}); }).empty());
 }
 
 TEST(SectionFile, ReaderTakesLoneLineEndsLikeCrLf) {
