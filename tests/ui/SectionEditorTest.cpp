@@ -5,6 +5,7 @@
 
 #include "tests/support/UiFixture.h"
 #include "ui/EditBaseWord/TFormEditBase.h"
+#include "ui/platform/RussianLayout.h"
 
 namespace verdan::test {
 namespace {
@@ -294,6 +295,9 @@ TEST_F(SectionEditor, SwitchingWithYesWritesTheSectionShownBeforeAndWithNoDropsT
 }
 
 TEST_F(SectionEditor, KeysAndPastedTextAreFilteredInBothFields) {
+    // The keys typed below are the characters themselves, whatever an earlier
+    // window in this process left the program's layout at.
+    platform::RussianLayout::Instance().SetOn(false);
     Script script;
     Show();
     auto& e = editor();

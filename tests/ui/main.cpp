@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ui/Verdan/GridDisplay.h"
+#include "ui/platform/QtRussian.h"
 #include "ui/platform/Script.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     const auto dataHome = std::filesystem::canonical("/proc/self/exe").parent_path() / "test-data-home";
     qputenv("XDG_DATA_HOME", dataHome.c_str());
     QApplication app(argc, argv);
+    platform::InstallQtRussian();
     ::testing::InitGoogleTest(&argc, argv);
     platform::Script::OnUnexpected = [](const QString& what) { ADD_FAILURE() << what.toStdString(); };
     GridDisplay::SetCurtainMs(0);

@@ -61,16 +61,22 @@ std::optional<QString> GetSaveFileName(QWidget* parent, const FileDialogOptions&
     return Run(parent, options, QFileDialog::AcceptSave);
 }
 
-std::optional<QFont> GetFont(QWidget* parent, const QFont& initial) {
-    if (Script* script = Script::Active()) return script->TakeFont();
-    // The dialog lists real families in points: start it on the font that
-    // the substituted, pixel-sized one actually resolves to.
+QFont FontDialogStart(const QFont& initial) {
     const QFontInfo resolved(initial);
     QFont start(resolved.family(), resolved.pointSize());
     start.setBold(resolved.bold());
     start.setItalic(resolved.italic());
+    // The dialog matches its face list by name, and with Qt's Russian texts
+    // the name it derives from the weight is translated ("Жирный Курсив")
+    // while the list keeps the font's own names: give it the own name.
+    start.setStyleName(resolved.styleName());
+    return start;
+}
+
+std::optional<QFont> GetFont(QWidget* parent, const QFont& initial) {
+    if (Script* script = Script::Active()) return script->TakeFont();
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, start, parent, QStringLiteral("Шрифт"),
+    const QFont font = QFontDialog::getFont(&ok, FontDialogStart(initial), parent, QStringLiteral("Шрифт"),
                                             QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return font;

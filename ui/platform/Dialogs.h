@@ -23,5 +23,8 @@ std::optional<QString> GetSaveFileName(QWidget* parent, const FileDialogOptions&
 // confirming never opens the folder instead, and nothing asks to overwrite.
 std::optional<QString> GetFolderName(QWidget* parent, const FileDialogOptions& options);
 std::optional<QFont> GetFont(QWidget* parent, const QFont& initial);
+// The font the font dialog starts on for `initial`: the real family, size in
+// points and face name that `initial` resolves to.
+QFont FontDialogStart(const QFont& initial);
 
 }  // namespace platform
