@@ -10,6 +10,7 @@
 #include "ui/Verdan/Program.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/Script.h"
+#include "ui/platform/Settings.h"
 #include "ui/platform/Text.h"
 
 namespace verdan::test {
@@ -21,6 +22,15 @@ protected:
         for (const char* sub : {"Base", "Panel", "Templates"})
             std::filesystem::copy(QCoreApplication::applicationDirPath().toStdString() + "/" + sub, dir / sub,
                                   std::filesystem::copy_options::recursive);
+        platform::UseSettingsFile(SettingsFile());
+        program = std::make_unique<Program>(platform::FromPath(dir.path()), QStringList{});
+    }
+    // Each test's own settings, so that nothing one test chooses reaches another.
+    QString SettingsFile() const { return platform::FromPath(dir / "config/verdan/verdan.ini"); }
+    // A restart: the program ends and a new one starts on the same folders and settings.
+    void Restart() {
+        program.reset();
+        platform::UseSettingsFile(SettingsFile());
         program = std::make_unique<Program>(platform::FromPath(dir.path()), QStringList{});
     }
     void TearDown() override { program.reset(); }

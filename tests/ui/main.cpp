@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     // build tree, out of the user's own data folder.
     const auto dataHome = std::filesystem::canonical("/proc/self/exe").parent_path() / "test-data-home";
     qputenv("XDG_DATA_HOME", dataHome.c_str());
+    // Settings, too, stay in the build tree (the fixture gives each test its own file).
+    const auto configHome = std::filesystem::canonical("/proc/self/exe").parent_path() / "test-config-home";
+    qputenv("XDG_CONFIG_HOME", configHome.c_str());
     QApplication app(argc, argv);
     platform::InstallQtRussian();
     ::testing::InitGoogleTest(&argc, argv);

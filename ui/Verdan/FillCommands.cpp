@@ -45,6 +45,7 @@ void TForm1::ItemThemeClick(int section) {
     }
     state.BaseFileName = verdan::SectionFilePath(state.AppDir, verdan::kSections[section].name);
     StatusPanels[0]->setText(QString::fromUtf8(verdan::kSections[section].caption));
+    RememberSection(section);
     platform::PumpEventsNow();
 }
 

@@ -50,6 +50,7 @@ TForm1::TForm1(verdan::ProgramState& state, Windows& windows)
     CreateStatusBar();
     ConnectCommands();
     mode.Start();
+    RestoreSettings();
 
     state.GameFile.clear();
     state.DeferReveal = false;
@@ -312,10 +313,10 @@ void TForm1::LoadQuestionFromDefTxt() {
     SetQuestionLines(verdan::SplitLines(verdan::ReadFileBytes(state.DataFile("Def.txt"))));
 }
 
-void TForm1::CheckDefaultSection() {
-    state.BaseFileName = verdan::SectionFilePath(state.AppDir, verdan::kSections[0].name);
+void TForm1::CheckStartSection(int section) {
+    state.BaseFileName = verdan::SectionFilePath(state.AppDir, verdan::kSections[section].name);
     if (std::ifstream(state.BaseFileName)) {
-        StatusPanels[0]->setText(QString::fromUtf8(verdan::kSections[0].caption));
+        StatusPanels[0]->setText(QString::fromUtf8(verdan::kSections[section].caption));
         return;
     }
     platform::ShowError(platform::FromUtf8(verdan::MissingSectionMessage(state.BaseFileName)));
@@ -326,9 +327,10 @@ void TForm1::FormShow() {
     state.grid.GridWidth = 1;
     state.grid.GridHeight = 1;
     ProgressBar->setValue(0);
-    ThemeItems[0]->setChecked(true);
+    const int section = RememberedSection();
+    ThemeItems[section]->setChecked(true);
     platform::RunGuarded([this] { LoadQuestionFromDefTxt(); });
-    CheckDefaultSection();
+    CheckStartSection(section);
     OpenCommandLineFile();
 }
 
@@ -344,6 +346,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     if (FormCloseQuery()) {
+        SaveWindowSettings();
         event->accept();
         QCoreApplication::exit(0);
     } else {
@@ -368,7 +371,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::miExitClick() { QCoreApplication::exit(0); }
+void TForm1::miExitClick() {
+    SaveWindowSettings();
+    QCoreApplication::exit(0);
+}
 
 void TForm1::HelpClick() {
     const QString help = platform::FromPath(state.DataFile("Help.rtf"));
@@ -378,14 +384,22 @@ void TForm1::HelpClick() {
 }
 
 // Only the alignment changes: the memo keeps one line per clue line.
-void TForm1::AlignQuestion(Qt::Alignment alignment) {
+void TForm1::ApplyQuestionAlignment(Qt::Alignment alignment) {
     QTextOption option = Question->document()->defaultTextOption();
     option.setAlignment(alignment);
     Question->document()->setDefaultTextOption(option);
 }
 
+void TForm1::AlignQuestion(Qt::Alignment alignment) {
+    ApplyQuestionAlignment(alignment);
+    SaveMemoSettings();
+}
+
 void TForm1::FontClick() {
-    if (const auto font = platform::GetFont(this, Question->font())) Question->setFont(*font);
+    const auto font = platform::GetFont(this, Question->font());
+    if (!font) return;
+    Question->setFont(*font);
+    SaveMemoSettings();
 }
 
 void TForm1::AboutProgramClick() { windows.About->exec(); }

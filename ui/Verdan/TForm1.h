@@ -124,11 +124,19 @@ private:
     void ConnectCommands();
     QAction* NewAction(const char* name, const QString& caption, const QString& icon = {});
     QToolButton* AddToolButton(QAction* action, const char* name, const QString& hint);
-    void CheckDefaultSection();
+    // The section the program starts with (the remembered one, else
+    // "<Общий>"): BaseFileName, panel 0, or the message of a missing file.
+    void CheckStartSection(int section);
+    void RestoreSettings();
+    void SaveWindowSettings();
+    void SaveMemoSettings();
+    int RememberedSection() const;
+    void RememberSection(int section);
     // Panel 1 of the status bar: the file's name, shortened with "…" when it
     // does not fit (the whole name in the panel's hint).
     void ShowFileName(const std::filesystem::path& file);
     void AlignQuestion(Qt::Alignment alignment);
+    void ApplyQuestionAlignment(Qt::Alignment alignment);
     bool ChooseSaveDir();
     std::optional<verdan::LoadedProject> ChooseProject(const DiscardQuestions& questions);
     bool WriteProject();

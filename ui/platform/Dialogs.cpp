@@ -7,20 +7,37 @@
 
 #include "ui/platform/Messages.h"
 #include "ui/platform/Script.h"
+#include "ui/platform/Settings.h"
 
 namespace platform {
 namespace {
 
+QString FolderKey(const FileDialogOptions& o) {
+    QString name = o.title.isEmpty() ? o.filter : o.title;
+    return "Folders/" + name.replace('/', '_').replace('\\', '_');
+}
+
+// The folder to start in next time: the chosen file's folder; for a folder
+// name, the folder it was typed in.
+std::optional<QString> Remember(const FileDialogOptions& o, std::optional<QString> chosen) {
+    if (chosen && !chosen->isEmpty()) SaveSetting(FolderKey(o), QFileInfo(*chosen).absolutePath());
+    return chosen;
+}
+
+std::optional<QString> Scripted(const FileDialogOptions& o) {
+    return Remember(o, Script::Active()->TakeFile(o.title.isEmpty() ? o.filter : o.title));
+}
+
 std::optional<QString> Run(QWidget* parent, const FileDialogOptions& o, QFileDialog::AcceptMode mode) {
-    if (Script* script = Script::Active()) return script->TakeFile(o.title.isEmpty() ? o.filter : o.title);
-    QFileDialog dialog(parent, o.title, o.folder, o.filter);
+    if (Script::Active()) return Scripted(o);
+    QFileDialog dialog(parent, o.title, DialogStartFolder(o), o.filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen && o.fileMustExist ? QFileDialog::ExistingFile
                                                                           : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!o.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(o.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front();
+    return Remember(o, dialog.selectedFiles().front());
 }
 
 // Takes the typed name as the answer even when it names an existing folder,
@@ -43,14 +60,19 @@ protected:
 
 }  // namespace
 
+QString DialogStartFolder(const FileDialogOptions& o) {
+    const QString last = Settings().value(FolderKey(o)).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : o.folder;
+}
+
 std::optional<QString> GetFolderName(QWidget* parent, const FileDialogOptions& o) {
-    if (Script* script = Script::Active()) return script->TakeFile(o.title.isEmpty() ? o.filter : o.title);
-    FolderNameDialog dialog(parent, o.title, o.folder, o.filter);
+    if (Script::Active()) return Scripted(o);
+    FolderNameDialog dialog(parent, o.title, DialogStartFolder(o), o.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front();
+    return Remember(o, dialog.selectedFiles().front());
 }
 
 std::optional<QString> GetOpenFileName(QWidget* parent, const FileDialogOptions& options) {

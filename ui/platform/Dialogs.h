@@ -1,6 +1,8 @@
 #pragma once
 // Open, save and font dialogs; nullopt when the user cancels. Tests script
-// them through platform::Script.
+// them through platform::Script. Every file dialog starts in the folder it
+// was last confirmed in (remembered in the settings under its title), else
+// in the folder its options give.
 #include <QFont>
 #include <QString>
 #include <optional>
@@ -16,6 +18,9 @@ struct FileDialogOptions {
     QString defaultSuffix;     // without the dot; empty for none
     bool fileMustExist = true; // open dialogs: the chosen file must exist
 };
+
+// The folder the dialog of `options` starts in.
+QString DialogStartFolder(const FileDialogOptions& options);
 
 std::optional<QString> GetOpenFileName(QWidget* parent, const FileDialogOptions& options);
 std::optional<QString> GetSaveFileName(QWidget* parent, const FileDialogOptions& options);
