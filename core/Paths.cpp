@@ -33,4 +33,8 @@ std::filesystem::path JoinCommandLineArguments(const std::vector<std::string>& a
     return joined;
 }
 
+std::filesystem::path FullPath(const std::filesystem::path& file) {
+    return std::filesystem::absolute(file).lexically_normal();
+}
+
 }  // namespace verdan

@@ -25,4 +25,8 @@ bool HasTemplateExtension(const std::filesystem::path& file);
 // by an unquoted command line is put back together. Empty without arguments.
 std::filesystem::path JoinCommandLineArguments(const std::vector<std::string>& arguments);
 
+// The full path as the open dialog gives it: absolute against the current
+// folder, with "." and ".." resolved by name and symbolic links kept.
+std::filesystem::path FullPath(const std::filesystem::path& file);
+
 }  // namespace verdan

@@ -9,6 +9,7 @@
 #include "core/ClueList.h"
 #include "core/Errors.h"
 #include "core/Fill.h"
+#include "core/Paths.h"
 #include "core/ProgramState.h"
 #include "core/Project.h"
 #include "core/Slots.h"
@@ -27,10 +28,6 @@ void LoadTemplate(const fs::path& templateFile, Grid& grid, SlotList& slotList) 
     ExtractSlots(grid, slotList);
     OrderSlots(slotList);
 }
-
-// The full path as the open dialog gives it to the window: absolute, with
-// "." and ".." resolved by name and symbolic links kept.
-fs::path FullPath(const fs::path& file) { return fs::absolute(file).lexically_normal(); }
 
 // The missing levels of a folder, created for the output and removed again
 // (while still empty) unless the output was written.

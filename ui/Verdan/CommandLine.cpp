@@ -6,8 +6,10 @@
 void TForm1::OpenCommandLineFile() {
     std::vector<std::string> arguments;
     for (const QString& argument : CommandLineArguments) arguments.push_back(argument.toStdString());
-    state.CommandLineFile = verdan::JoinCommandLineArguments(arguments);
-    if (state.CommandLineFile.empty()) return;
+    const std::filesystem::path named = verdan::JoinCommandLineArguments(arguments);
+    if (named.empty()) return;
+    // A relative name would go into projects as it stands, valid only here.
+    state.CommandLineFile = verdan::FullPath(named);
     platform::RunGuarded([this] { LoadTemplateClick(); });
     state.CommandLineFile.clear();
 }

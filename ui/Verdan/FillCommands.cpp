@@ -20,8 +20,15 @@ void TForm1::BuildClick() {
     verdan::FillOptions options;
     options.seed = verdan::ClockSeed();
     options.afterSlot = [] { platform::PumpEvents(); };
-    verdan::SectionFile section = verdan::ReadSectionFile(state.BaseFileName);
-    std::vector<std::string> defLines = verdan::ReadDefLines(state.DataFile("Def.txt"));
+    verdan::SectionFile section;
+    std::vector<std::string> defLines;
+    try {
+        section = verdan::ReadSectionFile(state.BaseFileName);
+        defLines = verdan::ReadDefLines(state.DataFile("Def.txt"));
+    } catch (...) {
+        mode.FillRefused();
+        throw;
+    }
 
     ProgressBar->setValue(0);
     TimerForPrBar->start();

@@ -149,14 +149,8 @@ void TForm1::miLoadGameClick() {
 // clue list and no game. The commands that work on a crossword go off, as at
 // start, since there is none left to work on.
 void TForm1::AbandonGameLoad() {
-    ClearGrid();
-    state.slotList.SlotCount = 1;
-    state.GameFile.clear();
-    state.GameTemplateFile.clear();
-    state.ProjectFile.clear();
-    state.Filled = false;
+    ShowNoCrossword();
     display->RevealGrid();
-    mode.Start();
     LoadQuestionFromDefTxt();
 }
 

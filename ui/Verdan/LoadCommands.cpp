@@ -49,9 +49,10 @@ void TForm1::LoadTemplateClick() {
         LoadQuestionFromDefTxt();
         verdan::ReadTemplate(state.TemplateFile, state.grid);
     } catch (...) {
-        // A failed load leaves an empty, usable grid and the mode unchanged.
-        state.slotList.SlotCount = 1;
+        // The old crossword is gone: none of its commands may write its
+        // files again, so the window goes back to how it starts.
         display->RemoveCurtain();
+        ShowNoCrossword();
         throw;
     }
     display->BuildGridDisplay();
@@ -61,6 +62,21 @@ void TForm1::LoadTemplateClick() {
     state.SaveDir.clear();
     mode.TemplateLoaded();
     state.ProjectFile.clear();
+}
+
+void TForm1::ShowNoCrossword() {
+    ClearGrid();
+    state.slotList.SlotCount = 1;
+    state.grid.GridWidth = 1;
+    state.grid.GridHeight = 1;
+    state.TemplateFile.clear();
+    state.ProjectFile.clear();
+    state.SaveDir.clear();
+    state.GameFile.clear();
+    state.GameTemplateFile.clear();
+    state.Filled = false;
+    ShowFileName({});
+    mode.Start();
 }
 
 void TForm1::ClearGrid() {

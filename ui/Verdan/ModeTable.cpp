@@ -24,6 +24,8 @@ void ModeTable::TemplateLoaded() {
 
 void ModeTable::FillStarted() { Set({a_.Build}, false); }
 
+void ModeTable::FillRefused() { Set({a_.Build}, true); }
+
 void ModeTable::FillEnded(bool projectImported) {
     Set({a_.Save, a_.SaveAs, a_.New, a_.EditRecord, a_.miExport}, true);
     if (projectImported) Set({a_.miReWrite}, true);

@@ -37,6 +37,9 @@ public:
     void Start();
     void TemplateLoaded();
     void FillStarted();
+    // The section file or Def.txt was refused before anything changed: the
+    // fill commands are on again, so the fill can be retried once it is mended.
+    void FillRefused();
     void FillEnded(bool projectImported);
     void GridCleared(bool projectImported);
     void PicturesSaved();

@@ -335,13 +335,11 @@ void TForm1::FormShow() {
 }
 
 bool TForm1::FormCloseQuery() {
-    if (mode.GameUnsaved() &&
-        !platform::AskWarning("Текущая игра не была сохранена!\rПодтверждаете закрытие формы?"))
-        return false;
-    if (mode.ProjectUnsaved() &&
-        !platform::AskWarning("Импортированный файл не был сохранен!\r      Подтверждаете закрытие формы?"))
-        return false;
-    return true;
+    static const DiscardQuestions kCloseQuestions = {
+        "Шаблон не был сохранен в битовые образы.\r Подтверждаете закрытие формы?",
+        "Текущая игра не была сохранена!\rПодтверждаете закрытие формы?",
+        "Импортированный файл не был сохранен!\r      Подтверждаете закрытие формы?"};
+    return ConfirmDiscard(mode, kCloseQuestions);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -371,10 +369,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::miExitClick() {
-    SaveWindowSettings();
-    QCoreApplication::exit(0);
-}
+// The same way out as the close box, with its questions.
+void TForm1::miExitClick() { close(); }
 
 void TForm1::HelpClick() {
     const QString help = platform::FromPath(state.DataFile("Help.rtf"));

@@ -68,6 +68,9 @@ public:
     // ClearGrid: the grid display (with the game's input cells), the grid
     // model and the slot list.
     void ClearGrid();
+    // ClearGrid, and every file and command of the crossword that was shown
+    // forgotten: the window as it starts, with no template.
+    void ShowNoCrossword();
 
     // The game's input cells.
     void GameCellClick(QLineEdit* cell);
@@ -133,7 +136,7 @@ private:
     int RememberedSection() const;
     void RememberSection(int section);
     // Panel 1 of the status bar: the file's name, shortened with "…" when it
-    // does not fit (the whole name in the panel's hint).
+    // does not fit (the whole name in the panel's hint); empty for no file.
     void ShowFileName(const std::filesystem::path& file);
     void AlignQuestion(Qt::Alignment alignment);
     void ApplyQuestionAlignment(Qt::Alignment alignment);

@@ -1,0 +1,34 @@
+#pragma once
+// The mouse and the keyboard as the user works them, sent as real events.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+namespace verdan::test {
+
+// Puts the window on screen as the active one, so that its short-cut keys work.
+inline void ShowActive(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+}
+
+// Opens the menu that holds `action` and clicks its item. A disabled item
+// ignores the click and the menu stays open until it is closed here.
+inline void ClickMenuItem(QWidget& window, QAction* action) {
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        if (!menu->actions().contains(action)) continue;
+        menu->popup(window.mapToGlobal(QPoint(10, 30)));
+        const QRect item = menu->actionGeometry(action);
+        ASSERT_FALSE(item.isEmpty()) << action->objectName().toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item.center());
+        menu->hide();
+        QApplication::setActiveWindow(&window);  // the closed menu leaves no window active
+        return;
+    }
+    ADD_FAILURE() << "no menu holds " << action->objectName().toStdString();
+}
+
+}  // namespace verdan::test
