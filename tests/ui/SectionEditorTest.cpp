@@ -60,6 +60,12 @@ protected:
         ASSERT_TRUE(editor().spChange->isEnabled()) << word.toStdString();
         QTest::mouseClick(editor().spChange, Qt::LeftButton);
     }
+    // A click on the row's word, as the user selects a record.
+    void ClickRow(int row) {
+        QTableView* grid = editor().sgBaseRed;
+        const QRect cell = grid->visualRect(editor().model().index(row - 1, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
     void SelectRow(int row) {
         editor().sgBaseRed->selectionModel()->setCurrentIndex(
             editor().model().index(row - 1, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -233,24 +239,37 @@ TEST_F(SectionEditor, ChangedQuestionIsSavedAndReadAgainOnTheNextShowing) {
     EXPECT_TRUE(script.Messages().empty());
 }
 
-TEST_F(SectionEditor, DeletingKeepsTheFieldsOnTheDeletedRecordAndTheSelectionOnItsRow) {
+TEST_F(SectionEditor, AfterADeletionTheFieldsShowTheRecordNowInTheSelectedRowAndItIsTheOneChanged) {
     Script script;
     Show();
     auto& e = editor();
-    SelectRow(2);
+    ClickRow(2);
+    ASSERT_EQ(e.eWord->text(), "ЛУНА");
     QTest::mouseClick(e.spDelRec, Qt::LeftButton);
     EXPECT_EQ(Rows(), 3);
-    EXPECT_EQ(Cell(2, 1), "РЕКА");
     EXPECT_EQ(Cell(3, 0), "3");
-    EXPECT_EQ(e.eWord->text(), "ЛУНА");
     EXPECT_EQ(e.SelectedRow(), 2);
-    EXPECT_TRUE(e.spSaveChange->isEnabled());
+    EXPECT_EQ(e.eWord->text(), "РЕКА");
+    EXPECT_EQ(e.mmEditQuest->toPlainText(), "Волга");
+    EXPECT_FALSE(e.spChange->isEnabled());
     EXPECT_EQ(BaseIndexAt(state().BaseIndex, 4).count, 1);
     EXPECT_EQ(BaseIndexAt(state().BaseIndex, 5).start, 2);
-    SelectRow(3);
+
+    e.mmEditQuest->setFocus();
+    QTest::keyClick(e.mmEditQuest, Qt::Key_End);
+    Type(e.mmEditQuest, " и Дон");
+    QTest::mouseClick(e.spChange, Qt::LeftButton);
+    QTest::mouseClick(e.spSaveChange, Qt::LeftButton);
+    EXPECT_EQ(ReadBytes(Section("General")),
+              Cp("3\r\na1\tb0\tc1\td1\te0\tf0\tg0\th0\r\n\r\n"
+                 "ДА\t\tСогласие\r\nРЕКА\t\tВолга и Дон\r\nПАРУС\t\tЛовит ветер"));
+
+    ClickRow(3);
     QTest::mouseClick(e.spDelRec, Qt::LeftButton);  // the last row: the selection goes up
     EXPECT_EQ(e.SelectedRow(), 2);
-    EXPECT_EQ(e.eWord->text(), "ПАРУС");
+    EXPECT_EQ(e.eWord->text(), "РЕКА");
+    EXPECT_EQ(e.mmEditQuest->toPlainText(), "Волга и Дон");
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(SectionEditor, DeletingTheOnlyRecordLeavesABlankRowAndSavesTheBaseWithoutRecords) {
@@ -262,7 +281,10 @@ TEST_F(SectionEditor, DeletingTheOnlyRecordLeavesABlankRowAndSavesTheBaseWithout
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(Cell(1, 0), "");
     EXPECT_EQ(e.eWord->text(), "");
+    EXPECT_EQ(e.mmEditQuest->toPlainText(), "");
     EXPECT_FALSE(e.spDelRec->isEnabled());
+    Type(e.mmEditQuest, "Вопрос");
+    EXPECT_FALSE(e.spChange->isEnabled());
     QTest::mouseClick(e.spSaveChange, Qt::LeftButton);
     EXPECT_EQ(ReadBytes(Section("General")), kEmptyBase);
 }

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 #include <utility>
 
 #include "core/Errors.h"
@@ -308,16 +309,13 @@ void TFormEditBase::mmEditQuestChange() {
 void TFormEditBase::spDelRecClick() {
     const int row = SelectedRow();
     if (!model_->RecordAt(row)) return;
-    if (table_.RecordCount() == 1) {
-        model_->DeleteRecord(row);
-        sgBaseRedSelectCell(1);
-    } else {
-        // The fields keep showing the deleted record.
-        followSelection_ = false;
-        model_->DeleteRecord(row);
-        SelectRow(std::min(row, table_.RecordCount()));
-        followSelection_ = true;
-    }
+    followSelection_ = false;
+    model_->DeleteRecord(row);
+    SelectRow(std::max(1, std::min(row, table_.RecordCount())));
+    followSelection_ = true;
+    // The fields show what the selected row holds now (nothing after the
+    // last record), so "Изменить" can only change a record that is there.
+    sgBaseRedSelectCell(SelectedRow());
     spSaveChange->setEnabled(true);
 }
 
