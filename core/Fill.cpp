@@ -48,10 +48,12 @@ void PlaceWord(Grid& grid, int direction, int x, int y, std::string_view word, i
     for (int i = 0; i < L; ++i) grid.GridChars[CellX(direction, x, i)][CellY(direction, y, i)] = word[i];
 }
 
+bool LetterFitsCell(std::int32_t code, unsigned char letter) { return code == 1 || !IsRestrictedLetter(letter); }
+
 bool CheckStartCellLetters(const Grid& grid, int direction, int x, int y, std::string_view word, int L) {
     for (int i = 0; i < L; ++i)
-        if (grid.GridCodes[CellX(direction, x, i)][CellY(direction, y, i)] != 1 &&
-            IsRestrictedLetter(static_cast<unsigned char>(word[i])))
+        if (!LetterFitsCell(grid.GridCodes[CellX(direction, x, i)][CellY(direction, y, i)],
+                            static_cast<unsigned char>(word[i])))
             return false;
     return true;
 }
@@ -145,6 +147,20 @@ int CandidateIndex::Find(const Grid& grid, const TSlot& slot, const TBaseIndex& 
     });
 }
 
+std::vector<std::string> SlotClueList(const Grid& grid, const SlotList& slotList, const SlotRecords& records,
+                                      std::vector<std::string> defLines, int& HorizClueCount) {
+    std::vector<std::string> clueList = std::move(defLines);
+    const CellNumbers numbers = NumberFirstCells(grid);
+    HorizClueCount = 0;
+    for (size_t i = 1; i < records.size(); ++i) {
+        const TSlot& slot = slotList.Slots[i];
+        AddClueLine(clueList, HorizClueCount, numbers, slot.Direction, slot.Col, slot.Row,
+                    records[i] ? &*records[i] : nullptr);
+    }
+    SortClueBlocks(clueList, HorizClueCount);
+    return clueList;
+}
+
 std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
                                       const FillOptions& options) {
     state.BaseIndex = section.BaseIndex;
@@ -152,13 +168,12 @@ std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, 
     state.BaseWords = std::move(section.records);
     state.FilledCount = 0;
     state.HorizClueCount = 0;
-    std::vector<std::string> clueList = std::move(defLines);
-    const CellNumbers numbers = NumberFirstCells(state.grid);
     FillRandom random(options.seed);
     std::optional<CandidateIndex> candidates;
     if (options.search == CandidateSearch::Indexed) candidates.emplace(state.BaseWords);
 
     const size_t slotEnd = std::min<size_t>(state.slotList.SlotCount, state.slotList.Slots.size());
+    SlotRecords records(std::max<size_t>(slotEnd, 1));
     for (size_t i = 1; i < slotEnd; ++i) {
         const TSlot slot = state.slotList.Slots[i];
         const int s = DrawStartRecord(state.BaseIndex, slot.Length, random);
@@ -166,9 +181,8 @@ std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, 
         if (BaseIndexAt(state.BaseIndex, slot.Length).count != 0)
             taken = candidates ? candidates->Find(state.grid, slot, state.BaseIndex, state.BaseWords, s)
                                : FindRecordByScan(state.grid, slot, state.BaseIndex, state.BaseWords, s);
-        AddClueLine(clueList, state.HorizClueCount, numbers, slot.Direction, slot.Col, slot.Row,
-                    taken >= 0 ? &state.BaseWords[taken] : nullptr);
         if (taken >= 0) {
+            records[i] = state.BaseWords[taken];
             const std::string_view word = RecordWord(state.BaseWords[taken]);
             state.BaseWords[taken] = kTakenRecord;
             ++state.FilledCount;
@@ -178,8 +192,7 @@ std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, 
     }
     state.BaseWords.clear();
     state.BaseWords.shrink_to_fit();
-    SortClueBlocks(clueList, state.HorizClueCount);
-    return clueList;
+    return SlotClueList(state.grid, state.slotList, records, std::move(defLines), state.HorizClueCount);
 }
 
 }  // namespace verdan

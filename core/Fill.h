@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ inline constexpr std::string_view kTakenRecord = "#";
 // Writes the word's L letters into GridChars along the slot (direction 2:
 // to the right, otherwise downwards).
 void PlaceWord(Grid& grid, int direction, int x, int y, std::string_view word, int L);
+
+// The letter rule: "Ж З Ш Щ Ь Ю Я" stand only on cells whose code is 1.
+bool LetterFitsCell(std::int32_t code, unsigned char letter);
 
 // False when one of "Ж З Ш Щ Ь Ю Я" falls on a slot cell whose code is not 1.
 bool CheckStartCellLetters(const Grid& grid, int direction, int x, int y, std::string_view word, int L);
@@ -86,6 +90,14 @@ struct FillOptions {
     CandidateSearch search = CandidateSearch::Indexed;
     std::function<void()> afterSlot;  // called after every slot, e.g. to keep a window live
 };
+
+// The record line each slot got (entry 0 unused; nullopt: no word).
+using SlotRecords = std::vector<std::optional<std::string_view>>;
+
+// The clue list of a finished fill: every slot's clue line in fill order,
+// both blocks sorted, between the lines of "Def.txt"; counts HorizClueCount.
+std::vector<std::string> SlotClueList(const Grid& grid, const SlotList& slotList, const SlotRecords& records,
+                                      std::vector<std::string> defLines, int& HorizClueCount);
 
 // Steps of a fill after the section and "Def.txt" are read: BaseIndex and
 // BaseWords from the section, FilledCount and HorizClueCount from 0, every

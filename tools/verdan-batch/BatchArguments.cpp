@@ -1,6 +1,7 @@
 #include "tools/verdan-batch/BatchArguments.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/WordBase.h"
 
@@ -21,6 +22,16 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
         result = std::from_chars(first, last, value);
     }
     if (text.empty() || result.ec != std::errc() || result.ptr != last) return std::nullopt;
+    return value;
+}
+
+// A positive number of seconds, with a fraction if wanted.
+std::optional<double> ParseSeconds(const std::string& text) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
+        !std::isfinite(value) || value <= 0)
+        return std::nullopt;
     return value;
 }
 
@@ -50,13 +61,19 @@ void ApplyOption(BatchArguments& parsed, const std::string& name, const std::str
         const auto seed = ParseSeed(value);
         if (!seed) throw UsageError("значение --seed «" + value + "» не является целым числом.");
         parsed.seed = seed;
+    } else if (name == "--time-limit") {
+        const auto seconds = ParseSeconds(value);
+        if (!seconds) throw UsageError("значение --time-limit «" + value + "» не является положительным числом секунд.");
+        parsed.timeLimit = seconds;
     } else {
         if (value.empty()) throw UsageError("пустое имя папки в --out.");
         parsed.outDir = value;
     }
 }
 
-bool IsFillOption(const std::string& name) { return name == "--section" || name == "--seed" || name == "--out"; }
+bool IsFillOption(const std::string& name) {
+    return name == "--section" || name == "--seed" || name == "--out" || name == "--time-limit";
+}
 
 }  // namespace
 
@@ -78,6 +95,10 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
             continue;
         }
         if (argument == "--help" || argument == "-h") return BatchArguments{};
+        if (argument == "--complete" && parsed.command == BatchCommand::Fill) {
+            parsed.complete = true;
+            continue;
+        }
         Option option = SplitOption(argument);
         if (parsed.command != BatchCommand::Fill || !IsFillOption(option.name))
             throw UsageError("неизвестный параметр «" + option.name + "».");
@@ -89,6 +110,8 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
     }
     if (positional.empty()) throw UsageError("не указан файл шаблона.");
     if (positional.size() > 1) throw UsageError("лишний аргумент «" + positional[1] + "».");
+    if (parsed.timeLimit && !parsed.complete)
+        throw UsageError("--time-limit действует только вместе с --complete.");
     parsed.templateFile = positional.front();
     return parsed;
 }
@@ -96,14 +119,18 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "Использование:\n"
            "  verdan-batch info ШАБЛОН\n"
-           "  verdan-batch fill ШАБЛОН [--section РАЗДЕЛ] [--seed N] [--out ПАПКА]\n"
+           "  verdan-batch fill ШАБЛОН [--complete [--time-limit СЕКУНДЫ]] [--section РАЗДЕЛ]\n"
+           "                   [--seed N] [--out ПАПКА]\n"
            "\n"
            "info  размер шаблона и его слова в порядке заполнения.\n"
            "fill  заполняет шаблон и записывает в ПАПКУ (по умолчанию текущую) Main.cpr,\n"
            "      Question.rtf, Cross_Free.bmp и Cross_Fill.bmp.\n"
            "РАЗДЕЛ — General, Scien_Tech, Nature_Man, History, Art, Ver_Port, Child\n"
            "или путь к файлу раздела; по умолчанию General.\n"
-           "--seed N  повторимое заполнение: те же файлы и N дают те же результаты.\n";
+           "--seed N  повторимое заполнение: те же файлы и N дают те же результаты.\n"
+           "--complete  заполнить без пропусков: подбирать слова с возвратами, пока\n"
+           "      все поля не заполнены или не истекло время поиска.\n"
+           "--time-limit СЕКУНДЫ  время поиска для --complete, по умолчанию 10.\n";
 }
 
 std::filesystem::path SectionFileOf(const std::string& section, const std::filesystem::path& appDir) {

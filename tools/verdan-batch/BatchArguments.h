@@ -1,7 +1,7 @@
 #pragma once
 // The command line of verdan-batch:
 //   verdan-batch info TEMPLATE
-//   verdan-batch fill TEMPLATE [--section NAME_OR_PATH] [--seed N] [--out DIR]
+//   verdan-batch fill TEMPLATE [--complete [--time-limit SECONDS]] [--section NAME_OR_PATH] [--seed N] [--out DIR]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +11,8 @@
 
 namespace verdan::batch {
 
+inline constexpr double kDefaultTimeLimit = 10;
+
 enum class BatchCommand { Help, Info, Fill };
 
 struct BatchArguments {
@@ -19,6 +21,8 @@ struct BatchArguments {
     std::string section = "General";     // a section name or the path of a section file
     std::optional<std::uint64_t> seed;   // none: from the clock
     std::filesystem::path outDir = ".";
+    bool complete = false;               // the complete fill instead of the greedy one
+    std::optional<double> timeLimit;     // seconds the complete fill may search; none: kDefaultTimeLimit
 };
 
 // A command line that does not follow the usage; the message is Russian (UTF-8).

@@ -2,11 +2,13 @@
 
 #include <QImage>
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
 #include "core/AtomicFile.h"
 #include "core/ClueList.h"
+#include "core/CompleteFill.h"
 #include "core/Errors.h"
 #include "core/Fill.h"
 #include "core/Paths.h"
@@ -68,6 +70,35 @@ void WriteFillFiles(const fs::path& folder, const Grid& grid, const std::string&
     created.Keep();
 }
 
+std::vector<std::string> FillGreedy(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
+                                    std::uint64_t seed, ProgressLine& progress) {
+    const int slotTotal = state.slotList.SlotCount - 1;
+    int done = 0;
+    FillOptions options;
+    options.seed = seed;
+    options.afterSlot = [&] { progress.Update(++done, slotTotal, state.FilledCount); };
+    return FillTemplate(state, std::move(section), std::move(defLines), options);
+}
+
+// The search ends at the time limit; the progress line shows its best fill.
+std::vector<std::string> FillComplete(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
+                                      std::uint64_t seed, const BatchArguments& arguments, ProgressLine& progress) {
+    using Clock = std::chrono::steady_clock;
+    const int slotTotal = state.slotList.SlotCount - 1;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(arguments.timeLimit.value_or(kDefaultTimeLimit)));
+    int best = 0;
+    CompleteFillOptions options;
+    options.seed = seed;
+    options.bestImproved = [&](int filled) { best = filled; };
+    options.stopRequested = [&] {
+        progress.Update(slotTotal, slotTotal, best);
+        return Clock::now() >= deadline;
+    };
+    return FillTemplateComplete(state, std::move(section), std::move(defLines), options);
+}
+
 }  // namespace
 
 void PrintInfo(const fs::path& templateFile, std::ostream& out) {
@@ -95,11 +126,10 @@ void RunFill(const BatchArguments& arguments, const fs::path& appDir, std::ostre
     const QImage cellPicture = LoadCellPicture(state.DataFile(kBigCellPicture));
 
     const int slotTotal = state.slotList.SlotCount - 1;
-    int done = 0;
-    FillOptions options;
-    options.seed = arguments.seed ? *arguments.seed : ClockSeed();
-    options.afterSlot = [&] { progress.Update(++done, slotTotal, state.FilledCount); };
-    const std::vector<std::string> clues = FillTemplate(state, std::move(section), std::move(defLines), options);
+    const std::uint64_t seed = arguments.seed ? *arguments.seed : ClockSeed();
+    const std::vector<std::string> clues =
+        arguments.complete ? FillComplete(state, std::move(section), std::move(defLines), seed, arguments, progress)
+                           : FillGreedy(state, std::move(section), std::move(defLines), seed, progress);
     progress.Finish();
 
     WriteFillFiles(arguments.outDir, state.grid, templateLine, cellPicture, clues);

@@ -1,0 +1,66 @@
+#pragma once
+// The words of a section as the complete fill searches them: for each word
+// length a template needs, the distinct words, the records that hold each
+// word, and for every position and letter the set of words with that letter
+// there.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/WordBase.h"
+#include "core/WordSet.h"
+
+namespace verdan {
+
+class LengthLexicon {
+public:
+    int Length() const { return length_; }
+    int WordCount() const { return static_cast<int>(words_.size()); }
+    int Blocks() const { return blocks_; }
+    std::string_view Word(int w) const { return words_[w]; }
+    // How many records hold word w, and the i-th of them (ascending record index).
+    int RecordCount(int w) const { return recordStart_[w + 1] - recordStart_[w]; }
+    int Record(int w, int i) const { return records_[recordStart_[w] + i]; }
+    // The alphabet index of word w's letter at `position`.
+    int LetterAt(int w, int position) const { return letters_[static_cast<size_t>(w) * length_ + position]; }
+    // The words with `letter` (alphabet index) at `position`.
+    const WordBlock* WithLetter(int position, int letter) const { return withLetter_.data() + Offset(position, letter); }
+
+private:
+    friend class FillLexicon;
+    size_t Offset(int position, int letter) const {
+        return (static_cast<size_t>(position) * alphabetSize_ + letter) * blocks_;
+    }
+    int length_ = 0;
+    int blocks_ = 0;
+    int alphabetSize_ = 0;
+    std::vector<std::string_view> words_;
+    std::vector<std::int32_t> recordStart_{0};
+    std::vector<std::int32_t> records_;
+    std::vector<std::uint8_t> letters_;
+    std::vector<WordBlock> withLetter_;
+};
+
+class FillLexicon {
+public:
+    // The words of `BaseWords` (record lines, RecordWord of each) whose
+    // length is marked in `lengths` (index = length).
+    FillLexicon(const std::vector<std::string_view>& BaseWords, const std::array<bool, kMaxWord + 1>& lengths);
+
+    const LengthLexicon& Of(int length) const { return byLength_[length]; }
+    int AlphabetSize() const { return alphabetSize_; }
+    unsigned char LetterByte(int letter) const { return bytes_[letter]; }
+    // The alphabet index of a byte, -1 for a byte no word holds.
+    int LetterOf(unsigned char byte) const { return index_[byte]; }
+
+private:
+    void BuildLength(LengthLexicon& lex, std::vector<std::pair<std::string_view, std::int32_t>>& pairs) const;
+
+    std::array<LengthLexicon, kMaxWord + 1> byLength_;
+    std::array<int, 256> index_{};
+    std::array<unsigned char, 256> bytes_{};
+    int alphabetSize_ = 0;
+};
+
+}  // namespace verdan

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/CompleteFill.h"
+#include "core/Fill.h"
+#include "core/TemplateFile.h"
+#include "tests/support/FillInputs.h"
+
+namespace verdan {
+namespace {
+
+using test::Cp;
+using test::Loaded;
+using test::Section;
+
+const std::vector<std::string> kDef = {"H", "a", "b", "V"};
+
+// A 2 × 2 square: two horizontal and two vertical slots of two letters,
+// every cell crossed, so the letter rule bars Ж З Ш Щ Ь Ю Я everywhere.
+const std::vector<std::vector<int>> kSquare = {{2232, 32}, {22, 4}};
+
+// The only square of these words is АБ/ВГ across, АВ/БГ down; every other
+// word has letters that no word begins or ends with, so a first word taken
+// from them ends the greedy fill.
+const std::vector<std::pair<std::string_view, std::string_view>> kSquareWords = {
+    {"АБ", "q1"}, {"ВГ", "q2"}, {"АВ", "q3"}, {"БГ", "q4"}, {"ИЙ", "d1"}, {"КЛ", "d2"},
+    {"МН", "d3"}, {"ОП", "d4"}, {"РС", "d5"}, {"ТУ", "d6"}, {"ФХ", "d7"}, {"ЦЧ", "d8"}};
+
+std::vector<std::string> FillComplete(ProgramState& state, const SectionFile& section, std::uint64_t seed,
+                                      std::function<bool()> stop = {}) {
+    CompleteFillOptions options;
+    options.seed = seed;
+    options.stopRequested = std::move(stop);
+    return FillTemplateComplete(state, section, kDef, options);
+}
+
+int GreedyFilled(ProgramState state, const SectionFile& section, std::uint64_t seed) {
+    FillOptions options;
+    options.seed = seed;
+    FillTemplate(state, section, kDef, options);
+    return state.FilledCount;
+}
+
+std::string SlotLetters(const Grid& g, const TSlot& s) {
+    std::string word;
+    for (int i = 0; i < s.Length; ++i)
+        word += g.GridChars[s.Direction == kHorizontal ? s.Col + i : s.Col][s.Direction == kHorizontal ? s.Row : s.Row + i];
+    return word;
+}
+
+// The clue line of a slot: found by its number in the block of its direction.
+std::string ClueOf(const std::vector<std::string>& clues, int horizontalCount, int number, bool horizontal) {
+    const std::string prefix = std::to_string(number) + ". ";
+    const size_t begin = horizontal ? 1 : horizontalCount + 4, end = horizontal ? horizontalCount + 1 : clues.size();
+    for (size_t i = begin; i < end; ++i)
+        if (clues[i].starts_with(prefix)) return clues[i].substr(prefix.size());
+    return {};
+}
+
+// Checks a finished fill against the rules: the clue line of each filled
+// slot is the question of a record of the word in its cells, no record
+// serves twice, and the letter rule holds. Returns the filled slots.
+int CheckFill(const ProgramState& state, const SectionFile& section, const std::vector<std::string>& clues) {
+    std::multimap<std::string, std::string> records;  // questions by word
+    for (std::string_view line : section.records) {
+        const SectionRecord r = SplitRecordLine(line);
+        records.emplace(r.word, "*" + r.question + "*");
+    }
+    const CellNumbers numbers = NumberFirstCells(state.grid);
+    int filled = 0;
+    for (int i = 1; i < state.slotList.SlotCount; ++i) {
+        const TSlot& s = state.slotList.Slots[i];
+        const std::string clue = ClueOf(clues, state.HorizClueCount, numbers[s.Col][s.Row], s.Direction == kHorizontal);
+        if (clue == "*???*") continue;
+        ++filled;
+        const std::string word = SlotLetters(state.grid, s);
+        EXPECT_TRUE(CheckStartCellLetters(state.grid, s.Direction, s.Col, s.Row, word, s.Length)) << word;
+        auto [it, end] = records.equal_range(word);
+        while (it != end && it->second != clue) ++it;
+        EXPECT_TRUE(it != end) << "no unused record " << word << " " << clue;
+        if (it != end) records.erase(it);
+    }
+    EXPECT_EQ(filled, state.FilledCount);
+    return filled;
+}
+
+TEST(CompleteFill, FindsTheSquareWhereTheGreedyFillStops) {
+    const SectionFile section = Section(kSquareWords);
+    int greedyStopped = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        ProgramState state = Loaded(kSquare);
+        if (GreedyFilled(state, section, seed) < 4) ++greedyStopped;
+        const auto clues = FillComplete(state, section, seed);
+        EXPECT_EQ(state.FilledCount, 4) << seed;
+        EXPECT_EQ(CheckFill(state, section, clues), 4) << seed;
+        // The square and its mirror image.
+        const std::vector<std::string> across = {"H", "1. *q1*", "3. *q2*", "a", "b", "V", "1. *q3*", "2. *q4*"};
+        const std::vector<std::string> down = {"H", "1. *q3*", "3. *q4*", "a", "b", "V", "1. *q1*", "2. *q2*"};
+        EXPECT_TRUE(clues == across || clues == down) << seed;
+    }
+    EXPECT_GT(greedyStopped, 5);  // the square is out of the greedy fill's reach for most seeds
+}
+
+TEST(CompleteFill, WithoutAnyCompleteFillKeepsAtLeastTheGreedyResult) {
+    // No square exists: АБ across needs a word from Б down, and there is none.
+    const SectionFile section = Section({{"АБ", "q1"}, {"ВГ", "q2"}, {"АВ", "q3"}});
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        ProgramState state = Loaded(kSquare);
+        const int greedy = GreedyFilled(state, section, seed);
+        const auto clues = FillComplete(state, section, seed);
+        EXPECT_GE(state.FilledCount, greedy);
+        EXPECT_EQ(state.FilledCount, 3);  // the fourth slot would need БГ
+        EXPECT_EQ(CheckFill(state, section, clues), 3);
+    }
+}
+
+TEST(CompleteFill, TwoRecordsOfOneWordBothServe) {
+    // Two slots of three that do not cross; one word, in two records.
+    const SectionFile section = Section({{"КОТ", "first"}, {"КОТ", "second"}});
+    ProgramState state = Loaded({{23, 1, 1}, {0, 0, 0}, {23, 1, 1}});
+    const auto clues = FillComplete(state, section, 1);
+    EXPECT_EQ(state.FilledCount, 2);
+    EXPECT_EQ(clues, (std::vector<std::string>{"H", "1. *first*", "2. *second*", "a", "b", "V"}));
+}
+
+TEST(CompleteFill, TheLetterRuleAndTheEmptyLengthGroupHold) {
+    // The only three-letter word has "Ж" on a crossing cell; the slot of
+    // four letters has no group at all. The rest is filled.
+    ProgramState state = Loaded({{2333, 1, 1}, {1, 0, 0}, {1, 0, 0}});
+    const auto clues = FillComplete(state, Section({{"ЖУК", "q"}, {"ДОМ", "h"}}), 1);
+    EXPECT_EQ(SlotLetters(state.grid, state.slotList.Slots[1]) + SlotLetters(state.grid, state.slotList.Slots[2]),
+              Cp("ДОМДОМ").substr(0, 3) + Cp("Д  "));
+    EXPECT_EQ(state.FilledCount, 1);
+    EXPECT_EQ(clues[1], "1. *???*");
+}
+
+TEST(CompleteFill, ASearchStoppedAtOnceKeepsTheGreedyFill) {
+    const SectionFile section = Section(kSquareWords);
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        ProgramState stopped = Loaded(kSquare);
+        const auto clues = FillComplete(stopped, section, seed, [] { return true; });
+        ProgramState greedy = Loaded(kSquare);
+        FillOptions options;
+        options.seed = seed;
+        const auto greedyClues = FillTemplate(greedy, section, kDef, options);
+        EXPECT_GE(stopped.FilledCount, greedy.FilledCount);
+        if (stopped.FilledCount == greedy.FilledCount) EXPECT_EQ(clues, greedyClues);
+        CheckFill(stopped, section, clues);
+    }
+}
+
+// The shipped templates with the shipped general section: complete, valid,
+// and the same for the same seed.
+TEST(CompleteFill, ShippedTemplatesWithTheGeneralSectionAreCompleteAndRepeatable) {
+    const SectionFile section = ReadSectionFile("Base/General.bs");
+    for (const auto& entry : std::filesystem::directory_iterator("Templates")) {
+        SCOPED_TRACE(entry.path().string());
+        ProgramState state;
+        ReadTemplate(entry.path(), state.grid);
+        ExtractSlots(state.grid, state.slotList);
+        OrderSlots(state.slotList);
+        for (std::uint64_t seed : {1u, 2u}) {
+            ProgramState first = state, second = state;
+            const auto clues = FillComplete(first, section, seed);
+            EXPECT_EQ(first.FilledCount, state.slotList.SlotCount - 1);
+            EXPECT_EQ(CheckFill(first, section, clues), state.slotList.SlotCount - 1);
+            EXPECT_EQ(FillComplete(second, section, seed), clues);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace verdan
