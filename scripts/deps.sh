@@ -6,10 +6,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev libqt6svg6 libqt6printsupport6 qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  poppler-utils
   mythes-ru hunspell-ru
   "$@"
 )

@@ -1,0 +1,72 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "core/Cp1251.h"
+#include "core/SlotClues.h"
+#include "core/Slots.h"
+#include "exchange/Ipuz.h"
+
+namespace verdan {
+namespace {
+
+QString FromCp1251(const std::string& bytes) { return QString::fromStdString(Cp1251ToUtf8(bytes)); }
+
+// A letter cell: its number, 0 when no word starts there; else null.
+QJsonArray PuzzleRows(const Grid& grid) {
+    const CellNumbers numbers = NumberFirstCells(grid);
+    QJsonArray rows;
+    for (int y = 1; y <= grid.GridHeight; ++y) {
+        QJsonArray row;
+        for (int x = 1; x <= grid.GridWidth; ++x)
+            row.append(IsLetterCode(grid.GridCodes[x][y]) ? QJsonValue(numbers[x][y]) : QJsonValue());
+        rows.append(row);
+    }
+    return rows;
+}
+
+// A letter cell: its letter, "" when it has none; else null.
+QJsonArray SolutionRows(const Grid& grid) {
+    QJsonArray rows;
+    for (int y = 1; y <= grid.GridHeight; ++y) {
+        QJsonArray row;
+        for (int x = 1; x <= grid.GridWidth; ++x) {
+            const char c = grid.GridChars[x][y];
+            if (!IsLetterCode(grid.GridCodes[x][y]))
+                row.append(QJsonValue());
+            else
+                row.append(c == kEmptyCell || c == kNoSolution ? QString() : FromCp1251(std::string(1, c)));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QJsonArray ClueArray(const std::vector<SlotClue>& clues) {
+    QJsonArray list;
+    for (const SlotClue& clue : clues) list.append(QJsonArray{clue.number, FromCp1251(clue.question)});
+    return list;
+}
+
+}  // namespace
+
+std::string FormatIpuz(const Grid& grid, const std::vector<std::string>& clueLines, const std::string& title) {
+    const SlotClues clues = CluesOfSlots(grid, clueLines);
+    QJsonObject root;
+    root["version"] = kIpuzVersion;
+    root["kind"] = QJsonArray{kIpuzCrosswordKind};
+    root["title"] = QString::fromStdString(title);
+    root["dimensions"] = QJsonObject{{"width", int(grid.GridWidth)}, {"height", int(grid.GridHeight)}};
+    root["puzzle"] = PuzzleRows(grid);
+    root["solution"] = SolutionRows(grid);
+    root["clues"] = QJsonObject{{"Across", ClueArray(clues.across)}, {"Down", ClueArray(clues.down)}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+}
+
+std::string CrosswordTitle(const std::filesystem::path& templateFile) { return templateFile.stem().string(); }
+
+std::filesystem::path IpuzTemplateFile(const std::filesystem::path& ipuzFile) {
+    return std::filesystem::path(ipuzFile).replace_extension(".shab");
+}
+
+}  // namespace verdan
