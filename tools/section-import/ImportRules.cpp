@@ -1,7 +1,6 @@
 #include "tools/section-import/ImportRules.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "core/Cp1251.h"
@@ -26,14 +25,12 @@ char LowerByte(unsigned char c) {
 // Inflectional endings, longest first, so the first match is the longest.
 const std::vector<std::string>& Endings() {
     static const std::vector<std::string> endings = [] {
-        const std::array utf8 = {
+        auto out = Cp1251Literals({
             "ться", "иями", "ями", "ами", "ого", "его", "ому", "ему", "ыми", "ими",
             "ой", "ей", "ий", "ый", "ая", "яя", "ое", "ее", "ые", "ие", "ом", "ем", "ам", "ям",
             "ах", "ях", "ов", "ев", "ть", "ую", "юю", "ью", "ья", "ье", "ьи",
             "а", "я", "о", "е", "ы", "и", "у", "ю", "ь", "й",
-        };
-        std::vector<std::string> out;
-        for (const char* e : utf8) out.push_back(Utf8ToCp1251(e).bytes);
+        });
         std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
         return out;
     }();
@@ -52,7 +49,69 @@ size_t CommonPrefix(std::string_view a, std::string_view b) {
     return static_cast<size_t>(ia - a.begin());
 }
 
+// Prefixes a derivative puts before the stem it shares with its base word
+// ("воля" / "приволье", "прибежище" / "убежище").
+const std::vector<std::string>& Prefixes() {
+    static const auto prefixes = Cp1251Literals({"пере", "пре", "при", "про", "под", "над", "раз", "рас", "без", "бес",
+                                             "воз", "вос", "ино", "за", "вы", "по", "на", "до", "из", "ис", "от", "об",
+                                             "вз", "вс", "со", "у"});
+    return prefixes;
+}
+
+// Suffixes of endearment that follow a short stem ("дама" / "дамочка").
+const std::vector<std::string>& DiminutiveSuffixes() {
+    static const auto suffixes = Cp1251Literals({"очк", "ечк", "ичк", "оньк", "еньк", "ушк", "юшк", "ышк", "ишк", "онк",
+                                             "енк", "ик", "ок", "ек", "иц"});
+    return suffixes;
+}
+
+// Prepositions and conjunctions of three letters and more: inside a phrase
+// they carry no root ("Под голову" says nothing of "подушка").
+bool IsFunctionWord(std::string_view word) {
+    static const auto words = Cp1251Literals({"без", "для", "изо", "или", "над", "обо", "ото", "перед", "под", "при",
+                                              "про", "через", "что", "чтобы"});
+    const std::string folded = FoldLower(word);
+    return std::ranges::find(words, folded) != words.end();
+}
+
+constexpr size_t kMinPrefixedRest = 3;     // a stem left after a prefix is a root only this long
+constexpr size_t kMinOneLetterRest = 4;    // ... and after a one-letter prefix ("у-") this long
+
+// The stems a word may share its root under: its own, and the stem of the
+// rest after each prefix it starts with, where enough of a stem is left.
+std::vector<std::string> RootStems(std::string_view word) {
+    const std::string folded = FoldLower(word);
+    std::vector<std::string> stems{StemOf(folded)};
+    for (const auto& prefix : Prefixes()) {
+        if (!folded.starts_with(prefix)) continue;
+        std::string rest = StemOf(std::string_view(folded).substr(prefix.size()));
+        if (rest.size() >= (prefix.size() == 1 ? kMinOneLetterRest : kMinPrefixedRest)) stems.push_back(std::move(rest));
+    }
+    return stems;
+}
+
+bool IsDiminutiveSuffix(std::string_view rest) {
+    return std::ranges::any_of(DiminutiveSuffixes(), [rest](const std::string& s) { return s == rest; });
+}
+
+bool StemsMatch(std::string shorter, std::string longer) {
+    if (shorter.size() > longer.size()) std::swap(shorter, longer);
+    if (shorter.size() <= kShortStem)
+        return longer.starts_with(shorter) && (longer.size() - shorter.size() <= kShortStemSlack ||
+                                               IsDiminutiveSuffix(std::string_view(longer).substr(shorter.size())));
+    return CommonPrefix(shorter, longer) >= std::max(kLongCommon, shorter.size() - kLongSlack) ||
+           longer.find(shorter) != std::string::npos;
+}
+
 }  // namespace
+
+std::string Cp1251Literal(std::string_view utf8) { return Utf8ToCp1251(utf8).bytes; }
+
+std::vector<std::string> Cp1251Literals(std::initializer_list<const char*> utf8) {
+    std::vector<std::string> out;
+    for (const char* s : utf8) out.push_back(Cp1251Literal(s));
+    return out;
+}
 
 std::string FoldLower(std::string_view word) {
     std::string out(word.size(), '\0');
@@ -84,27 +143,36 @@ std::string StemOf(std::string_view word) {
 }
 
 bool SharesStem(std::string_view a, std::string_view b) {
-    std::string shorter = StemOf(a);
-    std::string longer = StemOf(b);
-    if (shorter.size() > longer.size()) std::swap(shorter, longer);
-    if (shorter.size() <= kShortStem)
-        return longer.starts_with(shorter) && longer.size() - shorter.size() <= kShortStemSlack;
-    return CommonPrefix(shorter, longer) >= std::max(kLongCommon, shorter.size() - kLongSlack) ||
-           longer.find(shorter) != std::string::npos;
+    const auto stemsOfB = RootStems(b);
+    return std::ranges::any_of(RootStems(a), [&](const std::string& sa) {
+        return std::ranges::any_of(stemsOfB, [&](const std::string& sb) { return StemsMatch(sa, sb); });
+    });
+}
+
+std::vector<std::string_view> WordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (size_t i = 0; i < text.size();) {
+        while (i < text.size() && !IsCyrillicLetter(static_cast<unsigned char>(text[i]))) ++i;
+        size_t end = i;
+        while (end < text.size() && IsCyrillicLetter(static_cast<unsigned char>(text[end]))) ++end;
+        if (end > i) words.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    return words;
 }
 
 bool PhraseSharesStem(std::string_view answer, std::string_view phrase) {
-    std::vector<std::string_view> words;
-    for (size_t i = 0; i < phrase.size();) {
-        while (i < phrase.size() && !IsCyrillicLetter(static_cast<unsigned char>(phrase[i]))) ++i;
-        size_t end = i;
-        while (end < phrase.size() && IsCyrillicLetter(static_cast<unsigned char>(phrase[end]))) ++end;
-        if (end > i) words.push_back(phrase.substr(i, end - i));
-        i = end;
-    }
+    const auto words = WordsOf(phrase);
     const size_t shortest = words.size() > 1 ? std::min(kMinPhraseWord, answer.size()) : 1;
-    return std::any_of(words.begin(), words.end(),
-                       [&](std::string_view w) { return w.size() >= shortest && SharesStem(answer, w); });
+    return std::any_of(words.begin(), words.end(), [&](std::string_view w) {
+        return w.size() >= shortest && (words.size() == 1 || !IsFunctionWord(w)) && SharesStem(answer, w);
+    });
+}
+
+std::string ClueKey(std::string_view clue) {
+    std::string key = FoldLower(TrimBlanks(clue));
+    while (!key.empty() && (key.back() == '.' || key.back() == ' ')) key.pop_back();
+    return key;
 }
 
 bool IsCleanClue(std::string_view clue) {
@@ -116,6 +184,12 @@ std::string_view TrimBlanks(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool StartsWithCapital(std::string_view text) {
+    if (text.empty()) return false;
+    const auto c = static_cast<unsigned char>(text.front());
+    return (c >= kCyrA && c <= kCyrYa) || c == kCyrYo || (c >= 'A' && c <= 'Z');
 }
 
 std::string CapitalizeFirst(std::string_view text) {

@@ -2,24 +2,31 @@
 // Records from a plain word list: UTF-8 text, one "word<TAB>clue" per line;
 // empty lines and lines starting with "#" are skipped.
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <string_view>
 
 #include "tools/section-import/ImportRules.h"
 #include "tools/section-import/SectionBuilder.h"
+#include "tools/section-import/SpellDictionary.h"
 
 namespace verdan::import {
 
-// Whether a word (cp1251, any case) is a real word: the spelling dictionary
-// or the thesaurus knows it.
-using KnownWordTest = std::function<bool(std::string_view)>;
+// What the words of a list are checked against.
+struct ListChecks {
+    const SpellDictionary& dictionary;
+    WordSet accepted;  // nouns the dictionary does not mark as such (abbreviations, indeclinable nouns)
+    WordSet excluded;  // coarse and demeaning words, neither answers nor in a clue in any form
 
-// Adds every good line to `section`; each dropped line (among them every
-// word of `excluded`) is reported to `problems` as "file:line: reason: text".
-// Returns the number dropped.
-int ImportWordList(const std::filesystem::path& file, const KnownWordTest& isKnown, const WordSet& excluded,
-                   SectionBuilder& section, ImportReport& report, std::ostream& problems);
+    bool IsNounOrName(std::string_view word) const;
+    bool IsExcluded(std::string_view word) const;
+};
+
+// Adds every good line to `section`. Each line that breaks a rule is
+// reported to `problems` as "file:line: reason: text"; a word an earlier
+// list gave the section already is passed over. Returns the number of lines
+// that break a rule.
+int ImportWordList(const std::filesystem::path& file, const ListChecks& checks, SectionBuilder& section,
+                   ImportReport& report, std::ostream& problems);
 
 // The words of a file of one word a line (UTF-8, "#" comments), folded.
 WordSet ReadWordSet(const std::filesystem::path& file);

@@ -22,7 +22,14 @@ bool ByLengthThenCode::operator()(const std::string& a, const std::string& b) co
 
 bool SectionBuilder::Add(const std::string& answer, const std::string& question) {
     if (AnswerOf(answer) != answer || !IsCleanClue(question)) throw std::invalid_argument("not a section record");
-    return records_.emplace(answer, question).second;
+    if (!records_.emplace(answer, question).second) return false;
+    answerOfQuestion_.emplace(std::pair(answer.size(), ClueKey(question)), answer);
+    return true;
+}
+
+const std::string* SectionBuilder::AnswerWithQuestion(size_t length, std::string_view question) const {
+    const auto it = answerOfQuestion_.find(std::pair(length, ClueKey(question)));
+    return it == answerOfQuestion_.end() ? nullptr : &it->second;
 }
 
 SectionFile SectionBuilder::Build() const {

@@ -4,6 +4,8 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/WordBase.h"
 
@@ -28,12 +30,16 @@ public:
     // when the answer is there already.
     bool Add(const std::string& answer, const std::string& question);
     bool Contains(const std::string& answer) const { return records_.contains(answer); }
+    // The answer of `length` letters whose question is `question` (compared
+    // by ClueKey), or null.
+    const std::string* AnswerWithQuestion(size_t length, std::string_view question) const;
 
     // Grouped by length 2..9, each group in ordinal cp1251 order.
     SectionFile Build() const;
 
 private:
     std::map<std::string, std::string, ByLengthThenCode> records_;
+    std::map<std::pair<size_t, std::string>, std::string> answerOfQuestion_;  // (length, ClueKey) -> answer
 };
 
 // "N записей" with the count of each length, then the dropped ones by reason.

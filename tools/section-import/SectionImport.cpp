@@ -21,16 +21,16 @@ constexpr const char* kUsage =
     "Строит файл раздела из списков «слово<TAB>вопрос» и из тезауруса MyThes.\n"
     "  --list ФАЙЛ       список в UTF-8 (можно несколько; первый важнее)\n"
     "  --thesaurus ФАЙЛ  тезаурус MyThes (.dat): его слова идут после списков\n"
-    "  --known ФАЙЛ      тезаурус только для проверки слов списков\n"
     "  --dic ФАЙЛ        словарь hunspell (.dic), по умолчанию /usr/share/hunspell/ru_RU.dic\n"
+    "  --accept ФАЙЛ     существительные, которых словарь не отмечает (сокращения, несклоняемые)\n"
     "  --exclude ФАЙЛ    слова, которых не должно быть ни в ответах, ни в вопросах\n"
     "  --all-words       брать из тезауруса не только существительные\n"
-    "  --strict          не записывать раздел, если отброшена хоть одна строка списка\n";
+    "  --strict          не записывать раздел, если строка списка нарушает правило\n";
 
 struct Options {
     std::vector<std::filesystem::path> lists;
     std::optional<std::filesystem::path> thesaurus;
-    std::optional<std::filesystem::path> known;
+    std::optional<std::filesystem::path> accept;
     std::optional<std::filesystem::path> exclude;
     std::filesystem::path dictionary = kDefaultDictionary;
     bool allWords = false;
@@ -44,11 +44,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--list" || arg == "--thesaurus" || arg == "--known" || arg == "--dic" || arg == "--exclude";
+        const bool takesValue = arg == "--list" || arg == "--thesaurus" || arg == "--accept" || arg == "--dic" || arg == "--exclude";
         if (takesValue && i + 1 == args.size()) return std::nullopt;
         if (arg == "--list") options.lists.emplace_back(args[++i]);
         else if (arg == "--thesaurus") options.thesaurus = args[++i];
-        else if (arg == "--known") options.known = args[++i];
+        else if (arg == "--accept") options.accept = args[++i];
         else if (arg == "--dic") options.dictionary = args[++i];
         else if (arg == "--exclude") options.exclude = args[++i];
         else if (arg == "--all-words") options.allWords = true;
@@ -61,40 +61,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-// The single words of a thesaurus, folded, for the word check of the lists.
-WordSet ThesaurusWords(const std::vector<ThesaurusEntry>& entries) {
-    WordSet words;
-    for (const auto& entry : entries) {
-        words.insert(FoldLower(entry.headword));
-        for (const auto& meaning : entry.meanings)
-            for (const auto& term : meaning.terms) words.insert(FoldLower(TrimBlanks(term)));
-    }
-    return words;
-}
-
 int Import(const Options& options, std::ostream& out, std::ostream& err) {
     const SpellDictionary dictionary = SpellDictionary::Read(options.dictionary);
-    std::vector<ThesaurusEntry> thesaurus;
-    if (options.thesaurus) thesaurus = ReadThesaurus(*options.thesaurus);
-    WordSet thesaurusWords = ThesaurusWords(thesaurus);
-    if (options.known) thesaurusWords.merge(ThesaurusWords(ReadThesaurus(*options.known)));
-    const KnownWordTest isKnown = [&](std::string_view word) {
-        return dictionary.Knows(word) || thesaurusWords.contains(FoldLower(word));
-    };
-
-    const WordSet excluded = options.exclude ? ReadWordSet(*options.exclude) : WordSet();
-
+    const ListChecks checks{dictionary, options.accept ? ReadWordSet(*options.accept) : WordSet(),
+                            options.exclude ? ReadWordSet(*options.exclude) : WordSet()};
     SectionBuilder section;
     ImportReport report;
-    int droppedLines = 0;
-    for (const auto& list : options.lists)
-        droppedLines += ImportWordList(list, isKnown, excluded, section, report, err);
-    if (options.strict && droppedLines > 0) {
-        err << "Отброшено строк списков: " << droppedLines << "; раздел " << DisplayPath(options.output)
+    int brokenLines = 0;
+    for (const auto& list : options.lists) brokenLines += ImportWordList(list, checks, section, report, err);
+    if (options.strict && brokenLines > 0) {
+        err << "Строк списков с нарушенным правилом: " << brokenLines << "; раздел " << DisplayPath(options.output)
             << " не записан.\n";
         return 1;
     }
-    ImportThesaurus(thesaurus, {&dictionary, !options.allWords, excluded}, section, report);
+    if (options.thesaurus)
+        ImportThesaurus(ReadThesaurus(*options.thesaurus), {&dictionary, !options.allWords, checks.excluded}, section,
+                        report);
 
     const SectionFile built = section.Build();
     WriteSectionFile(options.output, built);

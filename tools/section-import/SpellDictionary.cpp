@@ -11,18 +11,44 @@ namespace verdan::import {
 namespace {
 
 // The affix flags of the Russian dictionary: noun declensions, and the
-// conjugations and adjective declensions. "E" serves nouns and comparatives
-// alike and decides nothing.
+// conjugations and adjective declensions. "E" declines an entry in "ь" or
+// "я" as a noun ("заря", "ковыль") and makes comparatives of adjectives.
 constexpr std::string_view kNounFlags = "FGHIJKNO";
 constexpr std::string_view kOtherFlags = "ABCDLMPQRSTUVWXYZ";
+constexpr char kSoftNounFlag = 'E';
 
-WordKind KindOfFlags(std::string_view flags) {
+WordKind KindOfFlags(std::string_view flags, const std::string& folded) {
     const auto any = [flags](std::string_view set) {
         return std::any_of(flags.begin(), flags.end(), [set](char f) { return set.find(f) != std::string_view::npos; });
     };
     if (any(kNounFlags)) return WordKind::Noun;
     if (any(kOtherFlags)) return WordKind::Other;
+    const bool softNoun = folded.ends_with(Cp1251Literal("ь")) || folded.ends_with(Cp1251Literal("я"));
+    if (flags.find(kSoftNounFlag) != std::string_view::npos && softNoun) return WordKind::Noun;
     return WordKind::Unknown;
+}
+
+// Hunspell-ru lists a noun whose stem changes ("сон" / "сна", "лёд" / "льда",
+// "время" / "времени") without flags, and each of its case forms as an entry
+// of its own. The stems such a noun may take in its case forms.
+std::vector<std::string> IrregularStems(const std::string& word) {
+    static const std::string vowels = Cp1251Literal("аеиоуыэюя");
+    static const std::string endings = Cp1251Literal("аяоеьйы");
+    static const std::string fleeting = Cp1251Literal("оеяи");
+    std::vector<std::string> stems{word};
+    const std::string base = endings.find(word.back()) == std::string::npos ? word : word.substr(0, word.size() - 1);
+    stems.push_back(base);
+    const size_t n = base.size();
+    if (n >= 3 && fleeting.find(base[n - 2]) != std::string::npos &&
+        (vowels + Cp1251Literal("ьй")).find(base[n - 1]) == std::string::npos)
+        for (const std::string& insert : {std::string(), Cp1251Literal("ь"), Cp1251Literal("й")})
+            stems.push_back(base.substr(0, n - 2) + insert + base[n - 1]);  // "сон" / "сн", "лед" / "льд", "заяц" / "зайц"
+    if (word.ends_with(Cp1251Literal("ей")) || word.ends_with(Cp1251Literal("ий")) || word.ends_with(Cp1251Literal("ай")))
+        stems.push_back(word.substr(0, word.size() - 2) + Cp1251Literal("ь"));  // "ручей" / "ручь"
+    if (word.ends_with(Cp1251Literal("ь"))) stems.push_back(word.substr(0, word.size() - 1) + Cp1251Literal("ер"));  // "мать" / "матер"
+    if (word.ends_with(Cp1251Literal("мя"))) stems.push_back(word.substr(0, word.size() - 1) + Cp1251Literal("ен"));  // "время" / "времен"
+    std::erase_if(stems, [](const std::string& stem) { return stem.size() < 2; });
+    return stems;
 }
 
 std::vector<std::string> Fields(const std::string& line) {
@@ -77,8 +103,11 @@ SpellDictionary SpellDictionary::Read(const std::filesystem::path& dic) {
 }
 
 void SpellDictionary::Add(std::string_view word, std::string_view flags) {
-    auto& entry = entries_[FoldLower(word)];
-    entry.kind = std::max(entry.kind, KindOfFlags(flags));
+    const std::string folded = FoldLower(word);
+    auto& entry = entries_[folded];
+    const WordKind kind = KindOfFlags(flags, folded);
+    entry.kind = std::max(entry.kind, kind);
+    entry.name = entry.name || (StartsWithCapital(word) && kind != WordKind::Other);
     entry.flags += flags;
 }
 
@@ -115,16 +144,56 @@ bool SpellDictionary::EndMatches(std::string_view entry, const std::vector<std::
 
 bool SpellDictionary::IsEntry(std::string_view word) const { return entries_.contains(FoldLower(word)); }
 
-bool SpellDictionary::Knows(std::string_view word) const {
+bool SpellDictionary::Knows(std::string_view word) const { return !EntriesOf(word).empty(); }
+
+std::vector<std::string> SpellDictionary::EntriesOf(std::string_view word) const {
     const std::string form = FoldLower(word);
-    if (entries_.contains(form)) return true;
-    return std::any_of(suffixRules_.begin(), suffixRules_.end(), [&](const SuffixRule& rule) {
-        if (!form.ends_with(rule.add) || form.size() == rule.add.size()) return false;
-        const std::string entry = form.substr(0, form.size() - rule.add.size()) + rule.strip;
+    std::vector<std::string> found;
+    if (entries_.contains(form)) found.push_back(form);
+    for (const SuffixRule& rule : suffixRules_) {
+        if (!form.ends_with(rule.add) || form.size() == rule.add.size()) continue;
+        std::string entry = form.substr(0, form.size() - rule.add.size()) + rule.strip;
         const auto it = entries_.find(entry);
-        return it != entries_.end() && it->second.flags.find(rule.flag) != std::string::npos &&
-               EndMatches(entry, rule.condition);
-    });
+        if (it != entries_.end() && it->second.flags.find(rule.flag) != std::string::npos &&
+            EndMatches(entry, rule.condition) && std::find(found.begin(), found.end(), entry) == found.end())
+            found.push_back(std::move(entry));
+    }
+    return found;
+}
+
+bool SpellDictionary::IsNounOrName(std::string_view word) const {
+    const std::string folded = FoldLower(word);
+    const auto it = entries_.find(folded);
+    if (it == entries_.end()) return false;
+    return it->second.kind == WordKind::Noun || it->second.name || (it->second.flags.empty() && IsIrregularNoun(folded));
+}
+
+bool SpellDictionary::IsBareEntry(const std::string& folded) const {
+    const auto it = entries_.find(folded);
+    return it != entries_.end() && it->second.flags.empty();
+}
+
+// Two case forms listed as bare entries, one with an ending only nouns have,
+// on stems that take no verb or adjective ending.
+bool SpellDictionary::IsIrregularNoun(const std::string& folded) const {
+    static const auto caseEndings = Cp1251Literals({"а", "я", "и", "ы", "у", "ю", "е", "ой", "ей"});
+    static const auto nounEndings = Cp1251Literals({"ом", "ем", "ью", "ами", "ями", "ах", "ях"});
+    static const auto otherEndings = Cp1251Literals({"его", "ого", "ему", "ому", "ешь", "ишь", "ет", "ит", "ут", "ют", "ят", "ат"});
+    const auto listed = [&](const std::string& stem, const std::vector<std::string>& endings) {
+        return std::ranges::count_if(endings, [&](const std::string& e) { return stem + e != folded && IsBareEntry(stem + e); });
+    };
+    long nounForms = 0;
+    long caseForms = 0;
+    for (const auto& stem : IrregularStems(folded)) {
+        const auto isOtherForm = [&](const std::string& e) {
+            const auto it = entries_.find(stem + e);
+            return it != entries_.end() && !it->second.name;  // not "МХАТ" after "мх"
+        };
+        if (std::ranges::any_of(otherEndings, isOtherForm)) continue;
+        nounForms += listed(stem, nounEndings);
+        caseForms += listed(stem, caseEndings);
+    }
+    return nounForms > 0 && nounForms + caseForms >= 2;
 }
 
 WordKind SpellDictionary::KindOf(std::string_view word) const {

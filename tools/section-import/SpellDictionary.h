@@ -27,6 +27,12 @@ public:
     bool IsEntry(std::string_view word) const;
     bool Knows(std::string_view word) const;  // an entry or a form a suffix rule makes of one
     WordKind KindOf(std::string_view word) const;  // of an entry; Unknown for any other word
+    // Declined as a noun (by its flags, or as an irregular noun by the case
+    // forms listed beside it), or written with a capital (a name or an
+    // abbreviation) and not declined as an adjective.
+    bool IsNounOrName(std::string_view word) const;
+    // The entries, folded, of which `form` is the entry itself or a form.
+    std::vector<std::string> EntriesOf(std::string_view form) const;
 
     void Add(std::string_view word, std::string_view flags);
     // A rule "SFX flag strip add condition": the form is the entry without
@@ -36,6 +42,7 @@ public:
 private:
     struct Entry {
         WordKind kind = WordKind::Unknown;
+        bool name = false;
         std::string flags;
     };
     struct SuffixRule {
@@ -44,6 +51,8 @@ private:
         std::string add;
         std::vector<std::string> condition;  // per letter: its set, "^" first when negated; "" any
     };
+    bool IsIrregularNoun(const std::string& folded) const;
+    bool IsBareEntry(const std::string& folded) const;  // an entry without flags
     static bool EndMatches(std::string_view entry, const std::vector<std::string>& condition);
 
     std::unordered_map<std::string, Entry> entries_;

@@ -149,7 +149,9 @@ void ImportThesaurus(const std::vector<ThesaurusEntry>& entries, const Thesaurus
         }
         const std::string clue = ChooseClue(c.answer, c.synonyms);
         if (clue.empty()) report.Drop("тезаурус: нет синонима без общего корня");
-        else if (!section.Add(c.answer, clue)) report.Drop("тезаурус: слово уже есть в разделе");
+        else if (section.Contains(c.answer)) report.Drop("тезаурус: слово уже есть в разделе");
+        else if (section.AnswerWithQuestion(c.answer.size(), clue)) report.Drop("тезаурус: вопрос уже у слова той же длины");
+        else section.Add(c.answer, clue);
     }
 }
 

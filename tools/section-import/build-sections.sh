@@ -2,14 +2,15 @@
 # Rebuilds the shipped sections in data/Base from their sources: each themed
 # section from its list in data/Base/src, "General" from all those lists, its
 # own list of short words (src/General.txt) and the Russian thesaurus (nouns
-# only), without the words of excluded-words.txt.
+# only). Every list line must keep the importer's rules (accepted-nouns.txt
+# and excluded-words.txt beside this script).
 # Usage: build-sections.sh [section-import [output folder, default data/Base]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 importer=${1:-$root/build/bin/section-import}
 thesaurus=/usr/share/mythes/th_ru_RU_v2.dat
-dictionary=/usr/share/hunspell/ru_RU.dic
-excluded=$root/tools/section-import/excluded-words.txt
+rules=(--dic /usr/share/hunspell/ru_RU.dic --accept "$root/tools/section-import/accepted-nouns.txt"
+       --exclude "$root/tools/section-import/excluded-words.txt")
 base=$root/data/Base
 out=${2:-$base}
 
@@ -20,17 +21,12 @@ for name in Scien_Tech Nature_Man History Art Ver_Port Child; do
   source=$base/src/$name.txt
   [ -f "$source" ] || { echo "нет списка $source" >&2; continue; }
   echo "== $name"
-  "$importer" --strict --dic "$dictionary" --known "$thesaurus" --exclude "$excluded" --list "$source" "$out/$name.bs" ||
-    status=1
+  "$importer" --strict "${rules[@]}" --list "$source" "$out/$name.bs" || status=1
   lists+=(--list "$source")
 done
 echo "== General"
-# Its own list is checked alone first: there a dropped line is an error too.
-own=$base/src/General.txt
-check=$(mktemp)
-"$importer" --strict --dic "$dictionary" --known "$thesaurus" --exclude "$excluded" --list "$own" "$check" >/dev/null ||
-  status=1
-rm -f "$check"
-"$importer" --dic "$dictionary" --exclude "$excluded" "${lists[@]}" --list "$own" --thesaurus "$thesaurus" \
+# The union of the lists: a word of an earlier list is passed over, any
+# other broken rule (a question two answers of one length share) stops it.
+"$importer" --strict "${rules[@]}" "${lists[@]}" --list "$base/src/General.txt" --thesaurus "$thesaurus" \
   "$out/General.bs" || status=1
 exit $status

@@ -42,6 +42,11 @@ TEST(ImportRules, WordsOfOneStemAreToldApartFromMereLookalikes) {
         {"ум", "разум", false},                {"дом", "дома", true},           {"вода", "водица", true},
         {"вой", "волчий", false},              {"мать", "мама", false},         {"хорек", "хорь", true},
         {"правнук", "внука", true},
+        // A prefix before the shared root, on either side or both.
+        {"приволье", "воля", true},            {"убежище", "прибежище", true}, {"взлом", "поломка", true},
+        {"испарение", "пар", true},            {"уста", "стадо", false},
+        // Endearing suffixes after a short stem.
+        {"дамочка", "дама", true},             {"дочурка", "дочь", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SharesStem(Cp(c.a), Cp(c.b)), c.shared) << c.a << " / " << c.b;
@@ -57,6 +62,16 @@ TEST(ImportRules, APhraseGivesTheAnswerAwayThroughAnyOfItsWords) {
     // answer is that short itself.
     EXPECT_FALSE(PhraseSharesStem(Cp("ОТЕК"), Cp("Припухлость от жидкости")));
     EXPECT_TRUE(PhraseSharesStem(Cp("УМ"), Cp("Ум и разум")));
+    // Prepositions of a phrase carry no root; a one-word question is itself.
+    EXPECT_FALSE(PhraseSharesStem(Cp("ПОДУШКА"), Cp("Под голову ночью")));
+    EXPECT_TRUE(PhraseSharesStem(Cp("ПОДУШКА"), Cp("Подушечка")));
+    EXPECT_TRUE(PhraseSharesStem(Cp("ЩИТ"), Cp("Защита рыцаря")));
+}
+
+TEST(ImportRules, QuestionsAreComparedWithoutCaseBlanksAndAFinalStop) {
+    EXPECT_EQ(ClueKey(Cp("  Друг человека. ")), ClueKey(Cp("друг человека")));
+    EXPECT_EQ(ClueKey(Cp("Ёлка")), ClueKey(Cp("елка")));
+    EXPECT_NE(ClueKey(Cp("Друг человека")), ClueKey(Cp("Друг, человек")));
 }
 
 TEST(ImportRules, CleanCluesHoldNothingTheQuestionFilterSwallows) {

@@ -16,19 +16,26 @@ using test::Cp;
 class SectionImport : public ::testing::Test {
 protected:
     SectionImport() {
-        dic = dir.Write("ru.dic", "5\nкот/K\nсобака/H\nлес/K\nкрасный/AES\nпес/K\n");
+        dir.Write("ru.aff", "SET UTF-8\nSFX H Y 1\nSFX H   а    ой     а\n");
+        dic = dir.Write("ru.dic", "8\nкот/K\nсобака/H\nлес/K\nкрасный/AES\nпес/K\nпальто\nМосква/H\nстерва/H\n");
+        accepted = dir.Write("accepted.txt", "# несклоняемые\nпальто\n");
         thesaurus = dir.Write("th.dat", "UTF-8\nпёс|1\n(синоним)|собака|барбос\n");
     }
 
     int Run(std::vector<std::string> args) {
         out.str("");
         err.str("");
-        args.insert(args.begin(), {"--dic", dic.string()});
+        args.insert(args.begin(), {"--dic", dic.string(), "--accept", accepted.string()});
         return RunSectionImport(args, out, err);
+    }
+
+    void ExpectProblems(std::initializer_list<const char*> lines) const {
+        for (const char* line : lines) EXPECT_NE(err.str().find(line), std::string::npos) << line << "\n" << err.str();
     }
 
     test::TempDir dir;
     std::filesystem::path dic;
+    std::filesystem::path accepted;
     std::filesystem::path thesaurus;
     std::ostringstream out;
     std::ostringstream err;
@@ -40,45 +47,59 @@ TEST_F(SectionImport, ListLinesBecomeSortedRecordsAndBadLinesAreNamed) {
                                 "\n"
                                 "собака\tДруг человека\n"
                                 "кот\tМурлыка\r\n"
-                                "барбос\tКличка пса\n"
+                                "пальто\tВерхняя одежда\n"
                                 "кот\tЕщё раз\n"
                                 "кот-баюн\tСказочный зверь\n"
                                 "лес\tЧто шумит?\n"
                                 "котёл\tПосуда\n"
                                 "собака\n"
-                                "красный\tКраснеющий\n");
+                                "красный\tЦвет мака\n"
+                                "пес\tВерный песик\n"
+                                "лес\tмурлыка.\n"
+                                "Москва\tСтолица России\n");
     const auto bs = dir / "Pets.bs";
-    ASSERT_EQ(Run({"--known", thesaurus.string(), "--list", list.string(), bs.string()}), 0) << err.str();
+    ASSERT_EQ(Run({"--list", list.string(), bs.string()}), 0) << err.str();
     const SectionFile section = ReadSectionFile(bs);
-    EXPECT_EQ(test::RecordLines(section), (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("БАРБОС\t\tКличка пса"),
-                                                         Cp("СОБАКА\t\tДруг человека")}));
-    const std::string problems = err.str();
-    for (const char* line : {"list.txt:6: слово уже есть в разделе", "list.txt:7: не слово из 2–9 русских букв",
-                             "list.txt:8: вопрос пуст или содержит", "list.txt:9: слова нет ни в словаре",
-                             "list.txt:10: вопрос пуст", "list.txt:11: вопрос содержит корень ответа"})
-        EXPECT_NE(problems.find(line), std::string::npos) << line << "\n" << problems;
-    EXPECT_NE(out.str().find("Записано записей: 3"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("Отброшено: 6"), std::string::npos) << out.str();
+    EXPECT_EQ(test::RecordLines(section), (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("МОСКВА\t\tСтолица России"),
+                                                         Cp("ПАЛЬТО\t\tВерхняя одежда"), Cp("СОБАКА\t\tДруг человека")}));
+    ExpectProblems({"list.txt:6: слово повторяется в списке", "list.txt:7: не слово из 2–9 русских букв",
+                    "list.txt:8: вопрос пуст или содержит", "list.txt:9: слова нет в словаре", "list.txt:10: вопрос пуст",
+                    "list.txt:11: не существительное и не имя", "list.txt:12: вопрос содержит корень ответа",
+                    "list.txt:13: тот же вопрос у слова той же длины (КОТ)"});
+    EXPECT_NE(out.str().find("Записано записей: 4"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Отброшено: 8"), std::string::npos) << out.str();
 }
 
 TEST_F(SectionImport, ListsComeBeforeTheThesaurusAndTheFirstListWins) {
-    // "барбос" is in the thesaurus only, and a noun by its synonyms.
+    // "барбос" is in the thesaurus only, and a noun by its synonyms. A word
+    // an earlier list gave is no broken rule of a later one.
     const auto first = dir.Write("a.txt", "собака\tЛает\n");
     const auto second = dir.Write("b.txt", "собака\tВерный друг\nкот\tМурлыка\n");
     const auto bs = dir / "Mix.bs";
-    ASSERT_EQ(Run({"--thesaurus", thesaurus.string(), "--list", first.string(), "--list", second.string(), bs.string()}), 0)
+    ASSERT_EQ(Run({"--strict", "--thesaurus", thesaurus.string(), "--list", first.string(), "--list", second.string(),
+                   bs.string()}),
+              0)
         << err.str();
     EXPECT_EQ(test::RecordLines(ReadSectionFile(bs)), (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("ПЕС\t\tСобака, барбос"),
                                                                      Cp("БАРБОС\t\tПёс, собака"), Cp("СОБАКА\t\tЛает")}));
+    EXPECT_EQ(err.str(), "");
 }
 
-TEST_F(SectionImport, ExcludedWordsStayOutOfListsToo) {
-    const auto excluded = dir.Write("excluded.txt", "# грубые слова\nсобака\n");
-    const auto list = dir.Write("list.txt", "собака\tДруг человека\nкот\tМурлыка\n");
+TEST_F(SectionImport, ListsOfOneSectionShareNoQuestionBetweenAnswersOfOneLength) {
+    const auto first = dir.Write("a.txt", "кот\tДомашний зверь\n");
+    const auto second = dir.Write("b.txt", "пес\tДомашний зверь\nсобака\tДомашний зверь\n");
+    EXPECT_EQ(Run({"--strict", "--list", first.string(), "--list", second.string(), (dir / "Mix.bs").string()}), 1);
+    ExpectProblems({"b.txt:1: тот же вопрос у слова той же длины (КОТ)"});
+    EXPECT_EQ(err.str().find("b.txt:2"), std::string::npos) << err.str();
+}
+
+TEST_F(SectionImport, ExcludedWordsStayOutOfAnswersAndQuestionsInAnyForm) {
+    const auto excluded = dir.Write("excluded.txt", "# грубые слова\nстерва\n");
+    const auto list = dir.Write("list.txt", "стерва\tГрубое слово\nкот\tМурлыка\nсобака\tЗлее стервой не бывает\n");
     const auto bs = dir / "Pets.bs";
     ASSERT_EQ(Run({"--exclude", excluded.string(), "--list", list.string(), bs.string()}), 0) << err.str();
     EXPECT_EQ(test::RecordLines(ReadSectionFile(bs)), std::vector<std::string>{Cp("КОТ\t\tМурлыка")});
-    EXPECT_NE(err.str().find("list.txt:1: исключённое слово"), std::string::npos) << err.str();
+    ExpectProblems({"list.txt:1: исключённое слово", "list.txt:3: вопрос содержит исключённое слово (стервой)"});
 }
 
 TEST_F(SectionImport, StrictRunsWriteNothingWhenAListLineIsDropped) {

@@ -81,29 +81,6 @@ TEST(Thesaurus, Windows1251ThesauriAreReadAsTheyAre) {
     EXPECT_EQ(entries[0].meanings[0].terms, Cps({"котик"}));
 }
 
-TEST(SpellDictionaryFile, KnowsItsWordsAndTheirKindInItsOwnEncoding) {
-    test::TempDir dir;
-    dir.Write("ru.aff", "SET microsoft-cp1251\n" + Cp("SFX A Y 2\n"
-                                                    "SFX A   ый   ое     [^ц]ый\n"
-                                                    "SFX A   ый   ого/B  ый\n"
-                                                    "SFX K Y 1\n"
-                                                    "SFX K   0    а      .\n"));
-    const auto dic = dir.Write("ru.dic", Cp("6\nёж/K\nкрасный/AES\nкуцый/A\nпальто\nбежать/LRY\nЧита/H st:x\n"));
-    const auto d = SpellDictionary::Read(dic);
-    EXPECT_TRUE(d.IsEntry(Cp("ЕЖ")));
-    EXPECT_TRUE(d.IsEntry(Cp("чита")));
-    EXPECT_FALSE(d.IsEntry(Cp("ежа")));
-    // Forms made by the suffix rules of the entry's flags, where the
-    // condition holds: "куцый" ends in "цый", so no "куцое".
-    for (const char* form : {"ежа", "ЁЖА", "красное", "красного", "куцого"}) EXPECT_TRUE(d.Knows(Cp(form))) << form;
-    for (const char* form : {"кот", "куцое", "пальтоа", "красныйа", "ое"}) EXPECT_FALSE(d.Knows(Cp(form))) << form;
-    EXPECT_EQ(d.KindOf(Cp("еж")), WordKind::Noun);
-    EXPECT_EQ(d.KindOf(Cp("Чита")), WordKind::Noun);
-    EXPECT_EQ(d.KindOf(Cp("красный")), WordKind::Other);
-    EXPECT_EQ(d.KindOf(Cp("бежать")), WordKind::Other);
-    EXPECT_EQ(d.KindOf(Cp("пальто")), WordKind::Unknown);
-}
-
 TEST(ChooseClue, TakesUpToThreeSynonymsThatDoNotGiveTheAnswerAway) {
     EXPECT_EQ(ChooseClue(Cp("ЕЖ"), Cps({"ёжик", "колючка"})), Cp("Колючка"));
     EXPECT_EQ(ChooseClue(Cp("ЧЕПУХА"), Cps({"ерунда", "чушь", "вздор", "сапоги всмятку"})), Cp("Ерунда, чушь, вздор"));
