@@ -135,15 +135,16 @@ bool RemoveSlot(EditorField& f, std::uint8_t direction, int x, int y, int length
     return true;
 }
 
-std::optional<bool> RemoveSlotAt(EditorField& f, int x, int y, const std::function<char()>& askDirection) {
+std::optional<SlotStart> SlotStartingAt(const EditorField& f, int x, int y,
+                                        const std::function<char()>& askDirection) {
     if (!InEditorBody(x, y)) return std::nullopt;
     const std::int32_t code = f.EditorCodes[x][y];
-    if (IsStartOf(kHorizontal, code)) return RemoveSlot(f, kHorizontal, x, y, code % 10);
-    if (IsStartOf(kVertical, code)) return RemoveSlot(f, kVertical, x, y, code % 10);
+    if (IsStartOf(kHorizontal, code)) return SlotStart{kHorizontal, code % 10};
+    if (IsStartOf(kVertical, code)) return SlotStart{kVertical, code % 10};
     if (!IsDoubleStart(code)) return std::nullopt;
     switch (askDirection()) {
-        case 'H': return RemoveSlot(f, kHorizontal, x, y, (code / 100) % 10);
-        case 'V': return RemoveSlot(f, kVertical, x, y, code % 10);
+        case 'H': return SlotStart{kHorizontal, (code / 100) % 10};
+        case 'V': return SlotStart{kVertical, code % 10};
         default: return std::nullopt;
     }
 }

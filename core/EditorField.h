@@ -25,6 +25,7 @@ struct EditorField {
     // The model part of ClearEditorGrid: every code and mark of 0..41 × 0..41 is 0.
     void Clear();
     bool IsLetterCell(int x, int y) const { return EditorCodes[x][y] != 0; }
+    bool operator==(const EditorField&) const = default;
 };
 
 inline bool InEditorBody(int x, int y) { return x >= 1 && y >= 1 && x <= kEditorSize && y <= kEditorSize; }
@@ -43,10 +44,16 @@ bool PlaceSlot(EditorField& field, std::uint8_t direction, int x, int y, int len
 // slots of the other direction, or when it would run beyond the body.
 bool RemoveSlot(EditorField& field, std::uint8_t direction, int x, int y, int length);
 
-// Removes the slot starting at (x, y); for a cell where slots of both
-// directions start, `askDirection` answers 'H' or 'V' (anything else removes
-// nothing). nullopt when nothing was tried; else the result of RemoveSlot.
-std::optional<bool> RemoveSlotAt(EditorField& field, int x, int y, const std::function<char()>& askDirection);
+struct SlotStart {
+    std::uint8_t direction;
+    int length;
+};
+
+// The slot that starts at (x, y), the one a Shift+click there removes; for a
+// cell where slots of both directions start, `askDirection` answers 'H' or
+// 'V' (anything else: none). nullopt also for a cell that starts no slot.
+std::optional<SlotStart> SlotStartingAt(const EditorField& field, int x, int y,
+                                        const std::function<char()>& askDirection);
 
 // The smallest rectangle of body cells holding every cell with a code above 0.
 struct TemplateBox {

@@ -23,6 +23,13 @@ void Place(EditorField& f, std::uint8_t direction, int x, int y, int length) {
     ASSERT_TRUE(PlaceSlot(f, direction, x, y, length)) << int(direction) << " at " << x << "," << y;
 }
 
+// A Shift+click: the slot that starts at (x, y), removed; nullopt when none starts there.
+std::optional<bool> RemoveSlotAt(EditorField& f, int x, int y, const std::function<char()>& ask) {
+    const auto slot = SlotStartingAt(f, x, y, ask);
+    if (!slot) return std::nullopt;
+    return RemoveSlot(f, slot->direction, x, y, slot->length);
+}
+
 // Marks must be 1 exactly where the code is positive, border included.
 void ExpectMarksFollowCodes(const EditorField& f) {
     for (int x = 0; x <= kEditorSize + 1; ++x)

@@ -1,101 +1,9 @@
-#include <QAction>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QSpinBox>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
-
-#include "tests/support/UiFixture.h"
-#include "ui/Build/EditorTable.h"
-#include "ui/Build/TBuilder.h"
-#include "ui/Napravlenie/TNaprav.h"
+#include "tests/ui/BuilderFixture.h"
 
 namespace verdan::test {
 namespace {
 
 using platform::Script;
-
-const QString kUnsaved = "Последние изменения не были сохранены.\r          Вы хотите сделать это?";
-const QString kCloseQuestion = "Не сохранены изменения в текущем шаблоне!\r       Подтверждаете закрытие формы?";
-const QColor kGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
-const QColor kCream(255, 251, 240);
-
-class Builder : public ProgramTest {
-protected:
-    void SetUp() override {
-        ProgramTest::SetUp();
-        Script quiet;
-        b().show();
-    }
-    void TearDown() override {
-        b().SBSaveShab->setEnabled(false);
-        b().close();
-        ProgramTest::TearDown();
-    }
-    TBuilder& b() { return *program->windows().Builder; }
-
-    // The centre of a cell, scrolling the grid so that it is in sight.
-    QPoint At(int column, int row) {
-        if (!b().Table->viewport()->rect().contains(b().Table->CellRect(column, row))) {
-            b().Table->horizontalScrollBar()->setValue(std::max(0, column - 10));
-            b().Table->verticalScrollBar()->setValue(std::max(0, row - 10));
-        }
-        return b().Table->CellRect(column, row).center();
-    }
-    void Aim(std::uint8_t direction, int length) {
-        (direction == kHorizontal ? b().RBH : b().RBV)->setChecked(true);
-        b().CountLetter->setValue(length);
-    }
-    void MoveTo(int column, int row) {
-        const QPoint p = At(column, row);
-        QMouseEvent move(QEvent::MouseMove, p, b().Table->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(b().Table->viewport(), &move);
-    }
-    void Press(int column, int row, Qt::KeyboardModifiers keys = {}, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(b().Table->viewport(), button, keys, At(column, row));
-        QTest::mouseRelease(b().Table->viewport(), button, keys, At(column, row));
-    }
-    void Draw(std::uint8_t direction, int column, int row, int length) {
-        Aim(direction, length);
-        MoveTo(column, row);
-        ASSERT_TRUE(b().PlacementAllowed) << column << "," << row;
-        Press(column, row);
-    }
-    QColor ColorOf(int column, int row) {
-        const QPoint p = At(column, row);
-        return b().Table->viewport()->grab().toImage().pixelColor(p);
-    }
-    void DisableEditCommands() {
-        for (QToolButton* button : {b().SBClearTable, b().SBSaveShab, b().SBSaveAsShab, b().SBDisplace})
-            button->setEnabled(false);
-    }
-    bool EditCommandsEnabled() {
-        return b().SBClearTable->isEnabled() && b().SBSaveShab->isEnabled() && b().SBSaveAsShab->isEnabled() &&
-               b().SBDisplace->isEnabled();
-    }
-    std::int32_t Code(int x, int y) { return b().field.EditorCodes[x][y]; }
-    void WithSpace(const std::function<void()>& act) {
-        QTest::keyPress(b().Table, Qt::Key_Space);
-        act();
-        QTest::keyRelease(b().Table, Qt::Key_Space);
-    }
-    // Answers the direction dialog with `button` once it shows.
-    void WhenAskedPress(QPushButton* TNaprav::*button) {
-        auto* poll = new QTimer(&b());
-        QObject::connect(poll, &QTimer::timeout, [this, poll, button] {
-            TNaprav& naprav = *program->windows().Naprav;
-            if (!naprav.isVisible()) return;
-            poll->stop();
-            poll->deleteLater();
-            QTest::mouseClick(naprav.*button, Qt::LeftButton);
-        });
-        poll->start(5);
-    }
-};
 
 TEST_F(Builder, ShowingStartsFromAnEmptyFieldAtScale100) {
     Draw(kHorizontal, 3, 3, 4);
@@ -151,8 +59,7 @@ TEST_F(Builder, EditsAndDirectionButtonsGiveTheFocusBackToTheGrid) {
 }
 
 TEST_F(Builder, PlacedCellsShowThePictureAndTheCodesOfTheRules) {
-    Draw(kHorizontal, 3, 3, 5);
-    Draw(kVertical, 3, 3, 4);
+    DrawDoubleStart();
     EXPECT_EQ(Code(3, 3), 2534);
     EXPECT_EQ(Code(7, 3), 1);
     EXPECT_EQ(b().field.EditorMarks[3][6], 1);
@@ -211,8 +118,7 @@ TEST_F(Builder, LengthChangedByKeyAfterThePreviewIsCheckedAgainOnThePress) {
 }
 
 TEST_F(Builder, ShiftClickRemovesAndAsksTheDirectionOnADoubleStart) {
-    Draw(kHorizontal, 3, 3, 5);
-    Draw(kVertical, 3, 3, 4);
+    DrawDoubleStart();
     WhenAskedPress(&TNaprav::Hor);
     Press(3, 3, Qt::ShiftModifier);
     EXPECT_EQ(Code(3, 3), 34);
@@ -250,7 +156,7 @@ TEST_F(Builder, ArrowKeysChangeDirectionAndLengthAndEveryKeyIsKept) {
     QTest::keyClick(b().Table, Qt::Key_F4, Qt::AltModifier);
     QTest::keyClick(b().Table, Qt::Key_Escape);
     EXPECT_TRUE(b().isVisible());
-    b().SBSaveShab->setEnabled(true);
+    Draw(kHorizontal, 3, 3, 3);
     Script script;
     script.Answer(false);
     b().close();
@@ -297,13 +203,22 @@ TEST_F(Builder, ScaleSetsTheCellSizeAndTheHeaderFont) {
     EXPECT_EQ(b().edScale->value(), 140);
 }
 
-class BuilderFiles : public Builder {
-protected:
-    void DrawExample() {  // columns 3..7, rows 5..6
-        Draw(kHorizontal, 3, 5, 5);
-        Draw(kVertical, 3, 5, 2);
+TEST_F(Builder, LetterCellsStandOutFromEmptyCellsAtEveryScale) {
+    Draw(kHorizontal, 2, 2, 2);
+    for (int scale = 48; scale <= 140; scale += 4) {
+        b().edScale->setValue(scale);
+        const QImage image = b().Table->viewport()->grab().toImage();
+        auto darkEdges = [&](int column, int row) {  // every pixel of the cell's left and top edges
+            const QRect r = b().Table->CellRect(column, row);
+            for (int i = 0; i < r.width(); ++i)
+                if (qGray(image.pixel(r.x() + i, r.y())) > 64 || qGray(image.pixel(r.x(), r.y() + i)) > 64) return false;
+            return true;
+        };
+        EXPECT_TRUE(darkEdges(2, 2)) << scale;
+        EXPECT_TRUE(darkEdges(3, 2)) << scale;
+        EXPECT_FALSE(darkEdges(5, 5)) << scale;
     }
-};
+}
 
 TEST_F(BuilderFiles, SaveAsksForANameOnceThenWritesTheOpenedFile) {
     DrawExample();
@@ -394,15 +309,21 @@ TEST_F(BuilderFiles, OpenAsksFirstStartsInTemplatesAndKeepsUnsavedStateOnNo) {
     EXPECT_EQ(TemplateBounds(b().field), (TemplateBox{1, 1, 3, 2}));
     EXPECT_TRUE(b().SBSaveShab->isEnabled());
 
-    // "Да" saves into the opened file without a dialog; cancelling the open then keeps the field.
-    const std::string mini = test::ReadBytes(dir / "Templates" / "Mini.shab");
+    // The opened template unchanged: nothing to ask about.
+    script.Cancel();
+    b().SBOpenShab->click();
+    EXPECT_EQ(script.Texts(), QStringList{kUnsaved});
+
+    // After a change "Да" saves into the opened file without a dialog; cancelling the open then keeps the field.
+    Draw(kHorizontal, 1, 5, 2);
     script.Answer(true).Cancel();
     b().SBOpenShab->click();
     EXPECT_TRUE(script.AllConsumed());
     EXPECT_FALSE(b().SBSaveShab->isEnabled());
-    EXPECT_EQ(test::ReadBytes(dir / "Templates" / "Mini.shab"), mini);
+    EXPECT_EQ(test::ReadBytes(dir / "Templates" / "Mini.shab"), TemplateFileText(b().field));
     EXPECT_EQ(b().EditorFile, dir / "Templates" / "Mini.shab");
     EXPECT_EQ(Code(1, 1), 2332);
+    EXPECT_EQ(Code(1, 5), 22);
 }
 
 TEST_F(BuilderFiles, OpenRefusesFilesOutsideTheFieldAndLeavesItEmpty) {

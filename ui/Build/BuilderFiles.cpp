@@ -1,9 +1,11 @@
 // The template editor's file commands, displacement, scale and closing.
 #include <QSpinBox>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include "core/EditorField.h"
 #include "ui/Build/EditorTable.h"
+#include "ui/Build/FieldCommands.h"
 #include "ui/Build/TBuilder.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/Fonts.h"
@@ -45,6 +47,7 @@ void TBuilder::SBSaveShabClick() {
     // A failed write throws: the changes are not saved, so the button stays on.
     verdan::WriteTemplate(field, EditorFile);
     SBSaveShab->setEnabled(false);
+    History->setClean();
 }
 
 void TBuilder::SBSaveAsShabClick() {
@@ -58,15 +61,14 @@ void TBuilder::SBSaveAsShabClick() {
 // The question before unsaved changes are dropped; "Да" saves them first.
 // An empty field has nothing to save.
 void TBuilder::SaveChangesOnRequest() {
-    if (!SBSaveShab->isEnabled() || !platform::AskWarning(kUnsavedQuestion)) return;
+    if (!Unsaved() || !platform::AskWarning(kUnsavedQuestion)) return;
     if (verdan::TemplateBounds(field)) SBSaveShabClick();
 }
 
 void TBuilder::SBClearTableClick() {
     SaveChangesOnRequest();
-    ClearEditorGrid();
+    Record(new ClearCommand(field, EditorFile));
     EnableEditCommands(false);
-    EditorFile.clear();
 }
 
 void TBuilder::SBOpenShabClick() {
@@ -77,6 +79,7 @@ void TBuilder::SBOpenShabClick() {
     const auto name = platform::GetOpenFileName(this, options);
     if (!name) return;
     ClearEditorGrid();
+    History->clear();
     EditorFile = platform::ToPath(*name);
     try {
         verdan::ReadEditorTemplate(EditorFile, field);
@@ -89,8 +92,7 @@ void TBuilder::SBOpenShabClick() {
 }
 
 void TBuilder::SBDisplaceClick() {
-    verdan::DisplaceTemplate(field, eDispX->value(), eDispY->value());
-    Table->viewport()->update();
+    Record(new DisplaceCommand(field, eDispX->value(), eDispY->value()));
 }
 
 void TBuilder::edScaleChange(int value) {
@@ -101,7 +103,7 @@ void TBuilder::edScaleChange(int value) {
 }
 
 bool TBuilder::FormCloseQuery() {
-    return !SBSaveShab->isEnabled() ||
+    return !Unsaved() ||
            platform::AskWarning(
                QStringLiteral("Не сохранены изменения в текущем шаблоне!\r       Подтверждаете закрытие формы?"));
 }

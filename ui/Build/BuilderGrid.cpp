@@ -4,8 +4,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include "ui/Build/EditorTable.h"
+#include "ui/Build/FieldCommands.h"
 #include "ui/Build/TBuilder.h"
 #include "ui/Napravlenie/TNaprav.h"
 #include "ui/platform/Messages.h"
@@ -30,6 +32,17 @@ unsigned ShiftStateOf(const QMouseEvent& e, bool secondPress) {
     return s;
 }
 
+// A shrunk picture loses its own frame, so letter cells get one drawn over
+// it that stays visible at every scale: 1 pixel on the larger cells, 2 on
+// the small ones.
+void DrawLetterCellFrame(QPainter& painter, const QRect& rect) {
+    const int width = rect.width() < 20 ? 2 : 1;
+    painter.fillRect(rect.x(), rect.y(), rect.width(), width, Qt::black);
+    painter.fillRect(rect.x(), rect.bottom() - width + 1, rect.width(), width, Qt::black);
+    painter.fillRect(rect.x(), rect.y(), width, rect.height(), Qt::black);
+    painter.fillRect(rect.right() - width + 1, rect.y(), width, rect.height(), Qt::black);
+}
+
 }  // namespace
 
 void TBuilder::FormShow() {
@@ -39,6 +52,7 @@ void TBuilder::FormShow() {
     PlacementAllowed = true;
     Table->SetSelection({});
     ClearEditorGrid();
+    History->clear();
     EnableEditCommands(false);
     eDispX->setValue(1);
     eDispY->setValue(1);
@@ -64,6 +78,7 @@ void TBuilder::TableDrawCell(QPainter& painter, int column, int row, const QRect
             painter.drawPixmap(rect, *CellPicture);
         else
             painter.fillRect(rect, QColor(70, 70, 110));
+        DrawLetterCellFrame(painter, rect);
     } else if (selected) {
         painter.fillRect(rect, PlacementAllowed ? QColor(0, 128, 0) : QColor(255, 0, 0));
     }
@@ -72,10 +87,14 @@ void TBuilder::TableDrawCell(QPainter& painter, int column, int row, const QRect
 std::uint8_t TBuilder::CheckedDirection() const { return RBH->isChecked() ? verdan::kHorizontal : verdan::kVertical; }
 
 void TBuilder::TableMouseMove(QPoint point) {
-    PlacementAllowed = false;
     const QPoint cell = Table->CellAt(point);
     EditorCol = cell.x();
     EditorRow = cell.y();
+    CheckPreview();
+}
+
+void TBuilder::CheckPreview() {
+    PlacementAllowed = false;
     if (!verdan::InEditorBody(EditorCol, EditorRow)) return;
     PlacementAllowed = verdan::CheckPlacement(field, CheckedDirection(), EditorCol, EditorRow, CountLetter->value());
     ShowSlotPreview();
@@ -115,13 +134,12 @@ void TBuilder::Zoom(int step) {
 void TBuilder::PlaceSlot(std::uint8_t direction) {
     // The length or direction may have changed by key since the preview,
     // so the rules decide again on what is placed now.
-    PlacementAllowed = verdan::PlaceSlot(field, direction, EditorCol, EditorRow, CountLetter->value());
-    Table->viewport()->update();
+    PlacementAllowed = Record(new PlaceSlotCommand(field, direction, EditorCol, EditorRow, CountLetter->value()));
 }
 
 void TBuilder::RemoveSlotAt(int column, int row) {
-    const auto removed = verdan::RemoveSlotAt(field, column, row, [this] { return windows_.Naprav->AskDirection(); });
-    if (removed) PlacementAllowed = *removed;
+    const auto slot = verdan::SlotStartingAt(field, column, row, [this] { return windows_.Naprav->AskDirection(); });
+    if (slot) PlacementAllowed = Record(new RemoveSlotCommand(field, *slot, column, row));
 }
 
 void TBuilder::FormKeyDown(int key) {

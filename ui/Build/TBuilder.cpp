@@ -59,6 +59,7 @@ TBuilder::TBuilder(verdan::ProgramState& state, Windows& windows)
     setFixedSize(790, 567);
     CreatePanel();
     CreateTable();
+    CreateHistory();
     ConnectCommands();
     qApp->installEventFilter(this);
 }
@@ -98,6 +99,9 @@ void TBuilder::CreatePanel() {
 
     MakeLabel(Panel1, "Label4", QStringLiteral("Масштабирование:"), {12, 262, 146, 18});
     edScale = MakeUpDownEdit(Panel1, "edScale", 48, 140, 4, 100, {40, 284, 70, 24});
+
+    SBUndo = MakeButton(Panel1, "SBUndo", QStringLiteral("Отменить"), QColor(0, 0, 128), {8, 326, 154, 28}, false);
+    SBRedo = MakeButton(Panel1, "SBRedo", QStringLiteral("Повторить"), QColor(0, 0, 128), {8, 360, 154, 28}, false);
 
     SBClearTable = MakeButton(Panel1, "SBClearTable", QStringLiteral("Очистить"), Qt::red, {8, 400, 154, 28}, false);
     const QColor green(0, 128, 0);
@@ -163,7 +167,11 @@ bool TBuilder::IsUpDownEdit(QWidget* widget) const {
 bool TBuilder::KeyPreview(QEvent* event) {
     switch (event->type()) {
         case QEvent::ShortcutOverride:
-            event->accept();
+            // Ctrl combinations go on to the window's shortcuts (undo and
+            // redo); a combination that none takes still arrives here as a
+            // key press and is kept.
+            if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) event->ignore();
+            else event->accept();
             return true;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);

@@ -14,6 +14,8 @@
 #include "ui/Verdan/Windows.h"
 
 class EditorTable;
+class FieldChange;
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -21,6 +23,7 @@ class QMouseEvent;
 class QRadioButton;
 class QSpinBox;
 class QToolButton;
+class QUndoStack;
 
 class TBuilder : public QDialog {
     Q_OBJECT
@@ -51,7 +54,15 @@ public:
     QToolButton* SBOpenShab;
     QToolButton* SBSaveShab;
     QToolButton* SBSaveAsShab;
+    QToolButton* SBUndo;
+    QToolButton* SBRedo;
     EditorTable* Table;
+
+    // The history of the field's changes since the window was shown or a
+    // template opened; its clean state is the last save.
+    QUndoStack* History;
+    QAction* Undo;  // Ctrl+Z
+    QAction* Redo;  // Ctrl+Shift+Z, Ctrl+Y
 
     // The grid.
     void FormShow();
@@ -68,6 +79,10 @@ public:
     void SBOpenShabClick();
     void SBDisplaceClick();
     void edScaleChange(int value);
+    void UndoClick();
+    void RedoClick();
+    // Changes since the last save that the close and discard questions ask about.
+    bool Unsaved() const;
     bool FormCloseQuery();
     void FormClose();
 
@@ -79,9 +94,15 @@ protected:
 private:
     void CreatePanel();
     void CreateTable();
+    void CreateHistory();
     void ConnectCommands();
     void TableDrawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected);
+    // Checks and shows the slot at (EditorCol, EditorRow) on the field as it is now.
+    void CheckPreview();
     void ShowSlotPreview();
+    // Makes the change a step of the history; false when it changed nothing.
+    bool Record(FieldChange* change);
+    void ShowHistoryStep();
     void PlaceSlot(std::uint8_t direction);
     void RemoveSlotAt(int column, int row);
     void Zoom(int step);
