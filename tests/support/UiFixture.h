@@ -13,6 +13,16 @@
 #include "ui/platform/Settings.h"
 #include "ui/platform/Text.h"
 
+// Readable Qt strings in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '{';
+    for (const QString& text : list) *out << ' ' << '"' << text.toStdString() << '"';
+    *out << " }";
+}
+QT_END_NAMESPACE
+
 namespace verdan::test {
 
 class ProgramTest : public ::testing::Test {

@@ -1,6 +1,8 @@
 // Loading a template ("Открыть") and emptying the grid ("Очистить").
 
+#include "core/Project.h"
 #include "core/TemplateFile.h"
+#include "ui/Verdan/RecentFiles.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Dialogs.h"
@@ -62,6 +64,23 @@ void TForm1::LoadTemplateClick() {
     state.SaveDir.clear();
     mode.TemplateLoaded();
     state.ProjectFile.clear();
+    RecentFiles->Add(platform::FromPath(state.TemplateFile));
+}
+
+void TForm1::OpenRecentFile(const QString& file) {
+    const std::filesystem::path path = platform::ToPath(file);
+    if (path.extension() == std::filesystem::path(verdan::kProjectFileName).extension()) {
+        ImportProject(path);
+        return;
+    }
+    // Opened as a dropped file is: without the dialog, through the discard
+    // questions; TemplateToOpen is emptied again also when the load fails.
+    state.TemplateToOpen = path;
+    struct ClearOnExit {
+        std::filesystem::path& file;
+        ~ClearOnExit() { file.clear(); }
+    } clear{state.TemplateToOpen};
+    LoadTemplateClick();
 }
 
 void TForm1::ShowNoCrossword() {

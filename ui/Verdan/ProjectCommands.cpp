@@ -1,6 +1,7 @@
 // Project export, import and rewrite.
 
 #include "core/Project.h"
+#include "ui/Verdan/RecentFiles.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Dialogs.h"
@@ -35,8 +36,10 @@ std::optional<std::filesystem::path> ChooseExportFolder(TForm1& form) {
 // The discard questions, the file choice and the project read and checked
 // whole; nullopt when a question is answered No or the choice cancelled. A
 // refused project throws before anything on screen is replaced.
-std::optional<verdan::LoadedProject> TForm1::ChooseProject(const DiscardQuestions& questions) {
+std::optional<verdan::LoadedProject> TForm1::ChooseProject(const DiscardQuestions& questions,
+                                                           const std::filesystem::path& file) {
     if (platform::IsBusy() || !ConfirmDiscard(mode, questions)) return std::nullopt;
+    if (!file.empty()) return verdan::ReadProject(file);
     platform::FileDialogOptions options;
     options.title = "Открыть проект";
     options.folder = TemplatesFolder();
@@ -63,8 +66,10 @@ void TForm1::miReWriteClick() {
     if (WriteProject()) mode.ProjectRewritten();
 }
 
-void TForm1::miImportClick() {
-    const auto chosen = ChooseProject(kImportQuestions);
+void TForm1::miImportClick() { ImportProject({}); }
+
+void TForm1::ImportProject(const std::filesystem::path& file) {
+    const auto chosen = ChooseProject(kImportQuestions, file);
     if (!chosen) return;
     const verdan::LoadedProject& project = *chosen;
 
@@ -86,4 +91,5 @@ void TForm1::miImportClick() {
     display->ShowLetters();
     state.SaveDir.clear();
     mode.ProjectImported();
+    RecentFiles->Add(platform::FromPath(project.ProjectFile));
 }

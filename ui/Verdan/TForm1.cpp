@@ -16,6 +16,7 @@
 #include "ui/AboutProgram/TAbout.h"
 #include "ui/Build/TBuilder.h"
 #include "ui/EditBaseWord/TFormEditBase.h"
+#include "ui/Verdan/RecentFiles.h"
 #include "ui/platform/Colours.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Dialogs.h"
@@ -120,6 +121,10 @@ void TForm1::CreateMenus() {
     project->addActions({miExport, miImport});
     project->addSeparator();
     project->addAction(miReWrite);
+    file->addSeparator();
+    RecentFiles = new RecentFilesMenu(file);
+    RecentFiles->onChosen = [this](const QString& chosen) { OpenRecentFile(chosen); };
+    file->addMenu(RecentFiles);
     file->addSeparator();
     file->addAction(miExit);
 

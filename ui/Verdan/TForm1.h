@@ -26,6 +26,8 @@
 #include "ui/Verdan/ModeTable.h"
 #include "ui/Verdan/Windows.h"
 
+class RecentFilesMenu;
+
 class TForm1 : public QMainWindow, public MainActions {
     Q_OBJECT
 public:
@@ -99,6 +101,7 @@ public:
     QToolButton* TBSave = nullptr;
     QToolButton* TBBuilder = nullptr;
     QToolButton* TBBuild = nullptr;
+    RecentFilesMenu* RecentFiles = nullptr;
     QActionGroup* ThemeGroup = nullptr;
     std::array<QAction*, 7> ThemeItems{};  // General … Child, in the order of kSections
     QStatusBar* StatusBar1 = nullptr;
@@ -141,7 +144,12 @@ private:
     void AlignQuestion(Qt::Alignment alignment);
     void ApplyQuestionAlignment(Qt::Alignment alignment);
     bool ChooseSaveDir();
-    std::optional<verdan::LoadedProject> ChooseProject(const DiscardQuestions& questions);
+    // The project of `file`, else of the open dialog.
+    std::optional<verdan::LoadedProject> ChooseProject(const DiscardQuestions& questions,
+                                                       const std::filesystem::path& file = {});
+    void ImportProject(const std::filesystem::path& file);
+    // A file of "Последние файлы": a project is imported, a template opened.
+    void OpenRecentFile(const QString& file);
     bool WriteProject();
     void AbandonGameLoad();
     void CreateGameCell(int x, int y, char player);
