@@ -4,10 +4,10 @@
 #include <QFont>
 #include <QPainter>
 
-#include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/Slots.h"
 #include "core/TextFile.h"
+#include "render/Letters.h"
 
 namespace verdan {
 namespace {
@@ -33,10 +33,6 @@ void WriteText(QPainter& painter, const QFont& font, int x, int y, const QString
     painter.drawText(QRect(x, y, kPictureCell * 4, kPictureCell * 4), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                      text);
 }
-
-bool ShowsLetter(char c) { return c != kEmptyCell && c != kNoCell && c != kNoSolution; }
-
-QString LetterText(char c) { return QString(QChar(static_cast<char16_t>(Cp1251ToUnicode(static_cast<unsigned char>(c))))); }
 
 }  // namespace
 
