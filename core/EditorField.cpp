@@ -169,8 +169,28 @@ TemplateBox RequireTemplateBounds(const EditorField& f) {
     return *box;
 }
 
-std::string TemplateFileText(const EditorField& f) {
+int CountSlots(const EditorField& f) {
+    int slots = 0;
+    for (int y = 1; y <= kEditorSize; ++y)
+        for (int x = 1; x <= kEditorSize; ++x) slots += SlotsStartingAt(f.EditorCodes[x][y]);
+    return slots;
+}
+
+std::string TooManySlotsWarning(int slots) {
+    return "Слов в шаблоне: " + std::to_string(slots) + ", а " + SlotLimitText() +
+           ".\rТакой шаблон не будет сохранён: удалите лишние слова.";
+}
+
+TemplateBox RequireWritableTemplate(const EditorField& f) {
     const TemplateBox box = RequireTemplateBounds(f);
+    if (const int slots = CountSlots(f); slots > kMaxSlots)
+        throw UserError("Шаблон не сохранён: слов в нём " + std::to_string(slots) + ", а " + SlotLimitText() +
+                        ".\rУдалите лишние слова.");
+    return box;
+}
+
+std::string TemplateFileText(const EditorField& f) {
+    const TemplateBox box = RequireWritableTemplate(f);
     std::string text = std::to_string(box.RightCol - box.LeftCol + 1) + "\r\n";
     for (int y = box.TopRow; y <= box.BottomRow; ++y) {
         if (y > box.TopRow) text += "\r\n";

@@ -70,11 +70,23 @@ std::optional<TemplateBox> TemplateBounds(const EditorField& field);
 // TemplateBounds of a field that must hold a template; throws UserError when it is empty.
 TemplateBox RequireTemplateBounds(const EditorField& field);
 
-// The bytes of the template file of the field's box (the template file layout).
+// The number of slots drawn: one per start, two per double start.
+int CountSlots(const EditorField& field);
+
+// The slot count past the limit, as the editor warns when a placement passes it.
+std::string TooManySlotsWarning(int slots);
+
+// TemplateBounds of a field that the main window will open: throws UserError
+// when it is empty or holds more than kMaxSlots slots.
+TemplateBox RequireWritableTemplate(const EditorField& field);
+
+// The bytes of the template file of the field's box (the template file
+// layout); refused as by RequireWritableTemplate.
 std::string TemplateFileText(const EditorField& field);
 
 // Writes the template file, replacing the old one atomically. Throws
-// UserError for an empty field or a file that cannot be written.
+// UserError for a field RequireWritableTemplate refuses or a file that
+// cannot be written.
 void WriteTemplate(const EditorField& field, const std::filesystem::path& file);
 
 // The editor's reader: W from line 1, then one row per line, W values each,

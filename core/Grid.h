@@ -32,6 +32,8 @@ inline bool IsLetterCode(std::int32_t code) { return code != 0; }
 inline bool IsSingleStart(std::int32_t code) { return code >= 22 && code <= 39; }
 inline bool IsDoubleStart(std::int32_t code) { return code > 2231; }
 inline bool IsFirstCell(std::int32_t code) { return code > 4; }
+// How many slots start in a cell of this code: 0, 1, or 2 for a double start.
+inline int SlotsStartingAt(std::int32_t code) { return IsSingleStart(code) ? 1 : IsDoubleStart(code) ? 2 : 0; }
 // True for the codes of the cell code table: 0, 1, 4, 22..29, 32..39 and
 // 2L3M with L, M in 2..9.
 bool IsKnownCellCode(std::int32_t code);

@@ -38,6 +38,8 @@ bool RunsBeyond(const Grid& g, int x, int y, int length, bool horizontal) {
 
 }  // namespace
 
+std::string SlotLimitText() { return "программа работает не более чем с " + std::to_string(kMaxSlots) + " словами"; }
+
 std::optional<std::string> CheckSlotsInside(const Grid& g) {
     for (int y = 1; y <= g.GridHeight; ++y)
         for (int x = 1; x <= g.GridWidth; ++x) {
@@ -58,12 +60,8 @@ std::optional<std::string> CheckSlotsFit(const Grid& g) {
     if (auto why = CheckSlotsInside(g)) return why;
     int slots = 0;
     for (int y = 1; y <= g.GridHeight; ++y)
-        for (int x = 1; x <= g.GridWidth; ++x) {
-            const std::int32_t d = g.GridCodes[x][y];
-            slots += IsSingleStart(d) ? 1 : d >= 2232 ? 2 : 0;
-        }
-    if (slots > kMaxSlots)
-        return "в шаблоне " + std::to_string(slots) + " слов, а программа работает не более чем с 254 словами.";
+        for (int x = 1; x <= g.GridWidth; ++x) slots += SlotsStartingAt(g.GridCodes[x][y]);
+    if (slots > kMaxSlots) return "в шаблоне " + std::to_string(slots) + " слов, а " + SlotLimitText() + ".";
     return std::nullopt;
 }
 

@@ -34,6 +34,10 @@ struct SlotList {
     void Reset() { Slots.assign(1, TSlot{}); }
 };
 
+// "программа работает не более чем с 254 словами": the limit, as every
+// message about it names it.
+std::string SlotLimitText();
+
 // Why the grid's slots are outside the data model (more than 254 slots, or a
 // slot running beyond the template), in Russian; nullopt when they fit.
 std::optional<std::string> CheckSlotsFit(const Grid& grid);

@@ -255,6 +255,26 @@ TEST(WriteTemplate, EmptyFieldIsRefusedAndNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(dir / "t.shab"));
 }
 
+TEST(WriteTemplate, MoreThan254SlotsAreRefusedAndTheOldFileKept) {
+    EditorField f;
+    // Two-letter slots across every third column of the odd rows, 13 a row.
+    for (int y = 1; y <= 39 && CountSlots(f) < kMaxSlots - 1; y += 2)
+        for (int x = 1; x <= 37 && CountSlots(f) < kMaxSlots - 1; x += 3) Place(f, H, x, y, 2);
+    Place(f, H, 34, 39, 2);
+    EXPECT_EQ(CountSlots(f), kMaxSlots);
+    TempDir dir;
+    const auto file = dir.Write("t.shab", "old");
+    EXPECT_EQ(RefusalOf([&] { RequireWritableTemplate(f); }), "");
+
+    Place(f, V, 34, 39, 2);  // a double start counts twice
+    EXPECT_EQ(f.EditorCodes[34][39], 2232);
+    EXPECT_EQ(CountSlots(f), kMaxSlots + 1);
+    EXPECT_EQ(RefusalOf([&] { WriteTemplate(f, file); }),
+              "Шаблон не сохранён: слов в нём 255, а программа работает не более чем с 254 словами.\r"
+              "Удалите лишние слова.");
+    EXPECT_EQ(test::ReadBytes(file), "old");
+}
+
 TEST(WriteTemplate, MissingFolderIsReportedWithTheFileName) {
     TempDir dir;
     const auto file = dir / "none" / "t.shab";

@@ -1,3 +1,8 @@
+#include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cstring>
+
 #include "tests/ui/BuilderFixture.h"
 
 namespace verdan::test {
@@ -379,6 +384,130 @@ TEST_F(BuilderFiles, TemplateDrawnAndSavedLoadsInTheMainWindowWithTheSameSlots) 
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<std::tuple<int, int, int, int>>{
                          {1, 3, 6, kVertical}, {1, 3, 9, kHorizontal}, {3, 7, 4, kHorizontal}, {5, 1, 7, kVertical}}));
+}
+
+// Nothing the user does in the editor loses the drawing or yields a file
+// that the main window refuses.
+class BuilderKeepsWork : public BuilderFiles {
+protected:
+    QPoint ViewportPoint(int column, int row) { return At(column, row); }
+    // The wheel turned over `point` by `notches` (down when positive); the pointer stays where it is.
+    void Wheel(QPoint point, int notches) {
+        QWidget* viewport = b().Table->viewport();
+        QWheelEvent wheel(point, viewport->mapToGlobal(point), {}, {0, -120 * notches}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    }
+    // A template of exactly 254 two-letter slots across, opened in the editor:
+    // 13 a row on the odd rows 1..37, 7 on row 39 (columns 1..20).
+    void OpenFullTemplate() {
+        std::string text = "38\r\n";
+        for (int y = 1; y <= 39; ++y) {
+            const int inRow = y % 2 == 0 ? 0 : y < 39 ? 13 : 7;
+            for (int x = 1; x <= 38; ++x) {
+                const bool inSlot = (x - 1) / 3 < inRow;
+                const int offset = (x - 1) % 3;
+                text += std::string(inSlot && offset == 0 ? "22" : inSlot && offset == 1 ? "1" : "0") + '\t';
+            }
+            if (y < 39) text += "\r\n";
+        }
+        Script script;
+        script.File(platform::FromPath(dir.Write("full.shab", text)));
+        QTest::mouseClick(b().SBOpenShab, Qt::LeftButton);
+        ASSERT_TRUE(script.Messages().empty()) << script.Texts()[0].toStdString();
+        ASSERT_EQ(CountSlots(b().field), 254);
+    }
+};
+
+TEST_F(BuilderKeepsWork, CancellingTheSaveAskedForByClearOrOpenKeepsTheDrawing) {
+    DrawExample();
+    const EditorField drawn = b().field;
+    for (QToolButton* command : {b().SBClearTable, b().SBOpenShab}) {
+        Script script;
+        script.Answer(true).Cancel();  // "Да", then Esc in the save dialog; no open dialog follows
+        QTest::mouseClick(command, Qt::LeftButton);
+        EXPECT_EQ(script.Texts(), QStringList{kUnsaved});
+        EXPECT_TRUE(script.AllConsumed());
+        EXPECT_EQ(std::memcmp(b().field.EditorCodes, drawn.EditorCodes, sizeof drawn.EditorCodes), 0);
+        EXPECT_TRUE(EditCommandsEnabled());
+        EXPECT_TRUE(b().EditorFile.empty());
+        EXPECT_EQ(ColorOf(3, 5), ColorOf(7, 5));  // still drawn
+        EXPECT_NE(ColorOf(3, 5), kCream);
+    }
+}
+
+TEST_F(BuilderKeepsWork, AClickAfterTheWheelPlacesUnderThePointerWhereThePreviewFollowed) {
+    Aim(kHorizontal, 3);
+    MoveTo(5, 5);
+    const QPoint pointer = ViewportPoint(5, 5);
+    ASSERT_EQ(b().Table->verticalScrollBar()->value(), 0);
+    Wheel(pointer, 3);  // three rows a notch
+    ASSERT_EQ(b().Table->verticalScrollBar()->value(), 9);
+    const QPoint under = b().Table->CellAt(pointer);
+    ASSERT_EQ(under, QPoint(5, 14));
+    EXPECT_EQ(b().Table->Selection(), QRect(5, 14, 3, 1));
+    EXPECT_EQ(ColorOf(6, 14), kGreen);
+
+    QTest::mouseClick(b().Table->viewport(), Qt::LeftButton, Qt::NoModifier, pointer);
+    EXPECT_EQ(Code(5, 14), 23);
+    EXPECT_EQ(Code(5, 5), 0);
+    EXPECT_EQ(CountSlots(b().field), 1);
+}
+
+TEST_F(BuilderKeepsWork, NoGreenOrRedPreviewIsLeftAfterARemovalOrAClear) {
+    Draw(kHorizontal, 3, 3, 4);
+    MoveTo(3, 3);  // a refused preview over the slot
+    Press(3, 3, Qt::ShiftModifier);
+    ASSERT_EQ(Code(3, 3), 0);
+    for (int x = 3; x <= 6; ++x) EXPECT_EQ(ColorOf(x, 3), kCream) << x;
+
+    Draw(kHorizontal, 3, 3, 4);
+    MoveTo(10, 10);
+    ASSERT_EQ(ColorOf(10, 10), kGreen);
+    Script script;
+    script.Answer(false);
+    QTest::mouseClick(b().SBClearTable, Qt::LeftButton);
+    EXPECT_EQ(ColorOf(10, 10), kCream);
+    EXPECT_EQ(ColorOf(3, 3), kCream);
+}
+
+TEST_F(BuilderKeepsWork, TheSlotPastTheLimitIsWarnedAboutAndNotSaved) {
+    OpenFullTemplate();
+    EXPECT_EQ(b().SlotCountLabel->text(), "Слов: 254 из 254");
+    Script script;
+    Draw(kHorizontal, 22, 39, 2);
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Warning);
+    EXPECT_EQ(script.Texts()[0], "Слов в шаблоне: 255, а программа работает не более чем с 254 словами.\r"
+                                 "Такой шаблон не будет сохранён: удалите лишние слова.");
+    EXPECT_EQ(b().SlotCountLabel->text(), "Слов: 255 из 254");
+    EXPECT_EQ(Code(22, 39), 22);
+
+    const QString refusal = "Шаблон не сохранён: слов в нём 255, а программа работает не более чем с 254 словами.\r"
+                            "Удалите лишние слова.";
+    QTest::mouseClick(b().SBSaveShab, Qt::LeftButton);
+    QTest::mouseClick(b().SBSaveAsShab, Qt::LeftButton);
+    script.Answer(true);  // clearing asks to save first, which is refused: the drawing stays
+    QTest::mouseClick(b().SBClearTable, Qt::LeftButton);
+    EXPECT_EQ(script.Texts().mid(1), (QStringList{refusal, refusal, kUnsaved, refusal}));
+    EXPECT_EQ(CountSlots(b().field), 255);
+    EXPECT_EQ(ReadBytes(dir / "full.shab").substr(0, 4), "38\r\n");
+    EXPECT_TRUE(b().SBSaveShab->isEnabled());
+
+    Press(1, 1, Qt::ShiftModifier);
+    EXPECT_EQ(b().SlotCountLabel->text(), "Слов: 254 из 254");
+    script.File(platform::FromPath(dir / "limit.shab"));
+    QTest::mouseClick(b().SBSaveAsShab, Qt::LeftButton);
+    EXPECT_TRUE(script.AllConsumed());
+    b().SBSaveShab->setEnabled(false);
+    b().close();
+    {
+        Script quiet;
+        Start();
+    }
+    Open(dir / "limit.shab", script);
+    EXPECT_EQ(state().slotList.SlotCount, 255);
+    EXPECT_EQ(script.Messages().size(), 5u);
 }
 
 }  // namespace

@@ -38,20 +38,23 @@ int FontSizeAt(int scale) {
 
 }  // namespace
 
-void TBuilder::SBSaveShabClick() {
-    verdan::RequireTemplateBounds(field);
+void TBuilder::SBSaveShabClick() { SaveToEditorFile(); }
+
+bool TBuilder::SaveToEditorFile() {
+    verdan::RequireWritableTemplate(field);
     if (EditorFile.empty())
         if (const auto name = platform::GetSaveFileName(this, TemplateDialog(QStringLiteral("Сохранить шаблон"))))
             EditorFile = platform::ToPath(*name);
-    if (EditorFile.empty()) return;
+    if (EditorFile.empty()) return false;
     // A failed write throws: the changes are not saved, so the button stays on.
     verdan::WriteTemplate(field, EditorFile);
     SBSaveShab->setEnabled(false);
     History->setClean();
+    return true;
 }
 
 void TBuilder::SBSaveAsShabClick() {
-    verdan::RequireTemplateBounds(field);
+    verdan::RequireWritableTemplate(field);
     const auto name = platform::GetSaveFileName(this, TemplateDialog(QStringLiteral("Сохранить шаблон как")));
     if (!name) return;
     EditorFile = platform::ToPath(*name);
@@ -59,20 +62,22 @@ void TBuilder::SBSaveAsShabClick() {
 }
 
 // The question before unsaved changes are dropped; "Да" saves them first.
-// An empty field has nothing to save.
-void TBuilder::SaveChangesOnRequest() {
-    if (!Unsaved() || !platform::AskWarning(kUnsavedQuestion)) return;
-    if (verdan::TemplateBounds(field)) SBSaveShabClick();
+// An empty field has nothing to save. False when the save dialog was
+// cancelled: the command then keeps the drawing, as it was, unsaved.
+bool TBuilder::SaveChangesOnRequest() {
+    if (!Unsaved() || !platform::AskWarning(kUnsavedQuestion)) return true;
+    return !verdan::TemplateBounds(field) || SaveToEditorFile();
 }
 
 void TBuilder::SBClearTableClick() {
-    SaveChangesOnRequest();
+    if (!SaveChangesOnRequest()) return;
     Record(new ClearCommand(field, EditorFile));
+    Table->SetSelection({});  // no preview of a slot on a field that is gone
     EnableEditCommands(false);
 }
 
 void TBuilder::SBOpenShabClick() {
-    SaveChangesOnRequest();
+    if (!SaveChangesOnRequest()) return;
     auto options = TemplateDialog(QStringLiteral("Открыть шаблон"));
     options.folder = platform::FromPath(state_.AppDir / "Templates");
     options.fileMustExist = false;
@@ -85,9 +90,10 @@ void TBuilder::SBOpenShabClick() {
         verdan::ReadEditorTemplate(EditorFile, field);
     } catch (...) {
         EditorFile.clear();
+        FieldChanged();
         throw;
     }
-    Table->viewport()->update();
+    FieldChanged();
     for (QToolButton* b : {SBDisplace, SBClearTable, SBSaveAsShab}) b->setEnabled(true);
 }
 

@@ -1,4 +1,5 @@
 // The template editor's grid: showing, drawing, the preview, the mouse and the keys.
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -69,7 +70,16 @@ void TBuilder::FormShow() {
 
 void TBuilder::ClearEditorGrid() {
     field.Clear();
+    FieldChanged();
+}
+
+void TBuilder::FieldChanged() {
     Table->viewport()->update();
+    const int count = verdan::CountSlots(field);
+    SlotCountLabel->setText(QStringLiteral("Слов: %1 из %2").arg(count).arg(verdan::kMaxSlots));
+    QPalette palette = SlotCountLabel->palette();
+    palette.setColor(QPalette::WindowText, count > verdan::kMaxSlots ? Qt::red : Qt::black);
+    SlotCountLabel->setPalette(palette);
 }
 
 void TBuilder::TableDrawCell(QPainter& painter, int column, int row, const QRect& rect, bool selected) {
@@ -112,13 +122,13 @@ void TBuilder::TableMouseDown(const QMouseEvent& event, bool secondPress) {
     const bool left = event.button() == Qt::LeftButton;
     if (left && spaceHeld_ && (s == (kCtrl | kLeft) || s == (kCtrl | kLeft | kDouble))) return Zoom(+4);
     if (left && spaceHeld_ && (s == (kAlt | kCtrl | kLeft) || s == (kAlt | kCtrl | kLeft | kDouble))) return Zoom(-4);
+    // The press acts on the cell under it, also when the field has moved
+    // under a resting pointer since the last preview.
+    TableMouseMove(event.position().toPoint());
     if (left && s == kLeft && PlacementAllowed) PlaceSlot(CheckedDirection());
     if (left && s == (kShift | kLeft)) {
-        const QPoint cell = Table->CellAt(event.position().toPoint());
-        EditorCol = cell.x();
-        EditorRow = cell.y();
         if (verdan::InEditorBody(EditorCol, EditorRow)) RemoveSlotAt(EditorCol, EditorRow);
-        Table->viewport()->update();
+        Table->SetSelection({});  // the preview before the removal no longer holds
     }
     if (PlacementAllowed) EnableEditCommands(true);
 }
@@ -134,7 +144,11 @@ void TBuilder::Zoom(int step) {
 void TBuilder::PlaceSlot(std::uint8_t direction) {
     // The length or direction may have changed by key since the preview,
     // so the rules decide again on what is placed now.
+    const int before = verdan::CountSlots(field);
     PlacementAllowed = Record(new PlaceSlotCommand(field, direction, EditorCol, EditorRow, CountLetter->value()));
+    const int now = verdan::CountSlots(field);
+    if (before <= verdan::kMaxSlots && now > verdan::kMaxSlots)
+        platform::ShowWarning(platform::FromUtf8(verdan::TooManySlotsWarning(now)));
 }
 
 void TBuilder::RemoveSlotAt(int column, int row) {

@@ -48,7 +48,7 @@ void TBuilder::CreateHistory() {
 bool TBuilder::Record(FieldChange* change) {
     const int before = History->index();
     History->push(change);
-    Table->viewport()->update();
+    FieldChanged();
     return History->index() != before;
 }
 
@@ -70,7 +70,7 @@ void TBuilder::ShowHistoryStep() {
     for (QToolButton* b : {SBClearTable, SBSaveAsShab, SBDisplace}) b->setEnabled(drawn);
     SBSaveShab->setEnabled(drawn && !History->isClean());
     CheckPreview();
-    Table->viewport()->update();
+    FieldChanged();
 }
 
 bool TBuilder::Unsaved() const { return SBSaveShab->isEnabled() && !History->isClean(); }

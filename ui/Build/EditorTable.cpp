@@ -90,9 +90,25 @@ void EditorTable::resizeEvent(QResizeEvent* event) {
     UpdateScrollBars();
 }
 
-void EditorTable::scrollContentsBy(int, int) { viewport()->update(); }
+void EditorTable::scrollContentsBy(int, int) {
+    viewport()->update();
+    if (pointer_) emit MouseMoved(*pointer_);
+}
 
-void EditorTable::mouseMoveEvent(QMouseEvent* event) { emit MouseMoved(event->position().toPoint()); }
+void EditorTable::mouseMoveEvent(QMouseEvent* event) {
+    pointer_ = event->position().toPoint();
+    emit MouseMoved(*pointer_);
+}
+
+void EditorTable::wheelEvent(QWheelEvent* event) {
+    pointer_ = event->position().toPoint();
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+bool EditorTable::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave) pointer_.reset();
+    return QAbstractScrollArea::viewportEvent(event);
+}
 
 void EditorTable::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 class EditorTable : public QAbstractScrollArea {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
     std::function<void(QPainter&, int column, int row, const QRect&, bool selected)> drawCell;
 
 signals:
+    // The pointer moved, or the cells moved under it by a scroll.
     void MouseMoved(QPoint point);
     void MousePressed(const QMouseEvent& event, bool secondPressOfDoubleClick);
 
@@ -40,6 +42,8 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void scrollContentsBy(int, int) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -53,4 +57,5 @@ private:
 
     int cellSize_ = 25;
     QRect selection_;
+    std::optional<QPoint> pointer_;  // where the pointer rests over the body, if it does
 };

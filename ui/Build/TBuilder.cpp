@@ -109,6 +109,8 @@ void TBuilder::CreatePanel() {
     SBSaveShab = MakeButton(Panel1, "SBSaveShab", QStringLiteral("Сохранить"), green, {8, 472, 154, 28}, false);
     SBSaveAsShab =
         MakeButton(Panel1, "SBSaveAsShab", QStringLiteral("Сохранить как..."), green, {8, 508, 154, 28}, false);
+    SlotCountLabel = MakeLabel(Panel1, "SlotCountLabel", {}, {12, 541, 146, 20});
+    SlotCountLabel->setFont(platform::PixelFont(platform::kTimes, 15, true));
 }
 
 void TBuilder::CreateTable() {

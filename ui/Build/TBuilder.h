@@ -50,6 +50,7 @@ public:
     QSpinBox* eDispY;  // UpDown2
     QToolButton* SBDisplace;
     QSpinBox* edScale;  // UpDown3
+    QLabel* SlotCountLabel;  // "Слов: N из 254", red past the limit
     QToolButton* SBClearTable;
     QToolButton* SBOpenShab;
     QToolButton* SBSaveShab;
@@ -100,6 +101,8 @@ private:
     // Checks and shows the slot at (EditorCol, EditorRow) on the field as it is now.
     void CheckPreview();
     void ShowSlotPreview();
+    // Repaints the field after a change of its slots and shows their count.
+    void FieldChanged();
     // Makes the change a step of the history; false when it changed nothing.
     bool Record(FieldChange* change);
     void ShowHistoryStep();
@@ -108,7 +111,9 @@ private:
     void Zoom(int step);
     std::uint8_t CheckedDirection() const;
     void EnableEditCommands(bool enabled);
-    void SaveChangesOnRequest();
+    // Save: true when the file was written, false when the dialog was cancelled.
+    bool SaveToEditorFile();
+    bool SaveChangesOnRequest();
     bool KeyPreview(QEvent* event);
     bool IsUpDownEdit(QWidget* widget) const;
 
