@@ -15,5 +15,5 @@ cmake --build build-bench -j"$(nproc)" --target verdan_benches
 for bench in build-bench/bench/*Bench; do
   echo "== $(basename "$bench")"
   "$bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true 2>&1 |
-    grep -E '^Benchmark|_median|ERROR|error' || { echo "$bench failed" >&2; exit 1; }
+    grep -E '^Benchmark|_median|Budget:|ERROR|error' || { echo "$bench failed" >&2; exit 1; }
 done

@@ -1,6 +1,10 @@
 #include "bench/inputs/BenchInputs.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <array>
 #include <map>
@@ -152,9 +156,24 @@ const std::filesystem::path& SyntheticSectionFile(int records) {
     auto [it, added] = files.try_emplace(records);
     if (added) {
         it->second = BenchDir() / ("Synthetic" + std::to_string(records) + ".bs");
-        WriteSectionFile(it->second, SyntheticSection(records));
+        // Already there when a child process of this program wrote it.
+        if (!std::filesystem::exists(it->second)) WriteSectionFile(it->second, SyntheticSection(records));
     }
     return it->second;
+}
+
+void WriteInAChild(const std::function<void()>& write) {
+    BenchDir();  // the parent's folder, which the child writes into
+    const pid_t child = fork();
+    if (child == 0) {
+        write();
+        _exit(0);  // the folder belongs to the parent
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the benchmark's input was not written\n");
+        std::exit(1);
+    }
 }
 
 std::string AbsentTwoLetterWord(const SectionFile& section) {

@@ -3,6 +3,7 @@
 // densest template the editor's rules allow and synthetic sections with the
 // lengths and letters of a real word list.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/EditorField.h"
@@ -24,9 +25,14 @@ SectionFile SyntheticSection(int records);
 const std::filesystem::path& BenchDir();
 
 // The files of the inputs above in BenchDir, each written once per run
-// through the core writers.
+// through the core writers (or by a child process, see WriteInAChild).
 const std::filesystem::path& DensestTemplateFile();
 const std::filesystem::path& SyntheticSectionFile(int records);
+
+// Runs `write` in a child process and waits for it: a program that measures
+// the peak memory of its own children must stay small itself, since a child
+// starts with its parent's peak.
+void WriteInAChild(const std::function<void()>& write);
 
 // A two-letter word that the section does not hold: an insertion at the
 // front of the section, where the most records move.

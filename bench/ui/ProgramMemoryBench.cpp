@@ -4,8 +4,6 @@
 // by a child process first, so its generation does not count.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 
@@ -16,20 +14,6 @@
 namespace {
 
 constexpr int kRecords = 100000;
-
-void WriteSectionInAChild() {
-    const auto file = verdan::bench::GeneralSectionFile();
-    const pid_t child = fork();
-    if (child == 0) {
-        verdan::WriteSectionFile(file, verdan::bench::SyntheticSection(kRecords));
-        _exit(0);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "the section was not written\n");
-        std::exit(1);
-    }
-}
 
 double PeakMegabytes() {
     rusage usage{};
@@ -53,6 +37,7 @@ BENCHMARK(PeakMemoryWithSectionOpen)->Iterations(1)->Unit(benchmark::kMillisecon
 }  // namespace
 
 int main(int argc, char** argv) {
-    WriteSectionInAChild();
+    const auto file = verdan::bench::GeneralSectionFile();
+    verdan::bench::WriteInAChild([&] { verdan::WriteSectionFile(file, verdan::bench::SyntheticSection(kRecords)); });
     return verdan::bench::RunWindowBenchmarks(argc, argv);
 }
