@@ -1,9 +1,9 @@
 #pragma once
 // The pictures of a crossword, drawn off-screen from the grid model: every
 // letter cell shows the cell picture, the first cells their slot numbers and,
-// in the solved picture, the cells their letters. QtGui only (no widgets),
-// so the program and the command-line tools draw the same bytes; a
-// QGuiApplication must exist for the fonts.
+// in the solved picture, the cells their letters. QtGui and fontconfig only
+// (no widgets), so the program and the command-line tools draw the same
+// bytes; a QGuiApplication must exist for the fonts.
 #include <QImage>
 #include <filesystem>
 #include <string>
@@ -12,6 +12,7 @@
 #include "core/AtomicFile.h"
 #include "core/Grid.h"
 #include "core/Project.h"
+#include "render/PictureFont.h"
 
 namespace verdan {
 
@@ -28,14 +29,22 @@ QImage LoadCellPicture(const std::filesystem::path& file);
 // The white surface for the grid: (GridWidth + 2) × 30 by (GridHeight + 2) × 30.
 QImage NewPictureSurface(const Grid& grid);
 
-// Draws the letter cells with `cellPicture` (unscaled, at 30x, 30y), the
-// letters when `withLetters`, and the slot numbers, over what `image`
-// holds; then adds the image as a 24-bit BMP under `file` to `files`.
-void DrawPicture(QImage& image, const QImage& cellPicture, bool withLetters, const Grid& grid, AtomicFileSet& files,
-                 const std::filesystem::path& file);
+// The letters' font ("MS Sans Serif", 13 points) and the numbers' ("Times
+// New Roman", 9 points), both bold, loaded once for both pictures.
+struct PictureFonts {
+    PictureFonts();
+    PictureFont letters;
+    PictureFont numbers;
+};
 
-// The image as the bytes of a 24-bit BMP file.
-std::string EncodeBmp(const QImage& image);
+// Draws the letter cells with `cellPicture` (unscaled, at 30x, 30y), the
+// letters when `withLetters`, and the slot numbers, over what `image` holds.
+void DrawPicture(QImage& image, const QImage& cellPicture, const PictureFonts& fonts, bool withLetters,
+                 const Grid& grid);
+
+// The image as the bytes of a 24-bit BMP file into `bmp` (its old contents
+// replaced), as Qt's BMP writer writes them, straight from the scanlines.
+void EncodeBmp(const QImage& image, std::string& bmp);
 
 // Adds the three files of a saved crossword in `folder` to `files`:
 // Cross_Free.bmp, Cross_Fill.bmp and Question.rtf (kClueFileName) (the clue lines, cp1251,

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-svg-dev libqt6svg6 libqt6printsupport6 qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core libfontconfig-dev
   xvfb xauth
   poppler-utils
   mythes-ru hunspell-ru

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 
 #include "core/Errors.h"
 #include "core/TemplateFile.h"
@@ -152,6 +155,72 @@ TEST(Pictures, AFolderThatCannotBeWrittenLeavesNoFileBehind) {
     AtomicFileSet files;
     EXPECT_THROW(AddCrosswordFiles(files, dir / "missing", grid, CellPicture(), Clues()), UserError);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+// The bytes Qt's own BMP writer gives for the image.
+std::string QtBmp(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
+    return bytes.toStdString();
+}
+
+TEST(EncodeBmp, GivesTheBytesOfQtsBmpWriter) {
+    std::string bmp = "old contents";
+    // Every row padding (widths 1 to 4 and a picture's width), and an image of another format.
+    for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(3, 2), QSize(4, 5), QSize(5, 1), QSize(150, 120)}) {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x + y) % 256));
+        image.setDotsPerMeterX(3780 + size.width());
+        image.setDotsPerMeterY(2834);
+        EncodeBmp(image, bmp);
+        EXPECT_EQ(bmp, QtBmp(image)) << size.width() << "x" << size.height();
+        const QImage other = image.convertToFormat(QImage::Format_RGB888);
+        EncodeBmp(other, bmp);
+        EXPECT_EQ(bmp, QtBmp(other)) << size.width() << "x" << size.height() << " RGB888";
+    }
+}
+
+// What QPainter::drawText gives with the font resolved through Qt's font
+// database: the reference for the fonts loaded from their files.
+QImage DrawnByQFont(const QStringList& families, int points, const QStringList& texts) {
+    QImage image(kPictureCell * 20, kPictureCell * 20, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(kCellColour);
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSize(points);
+    font.setBold(true);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.setFont(font);
+    for (int i = 0; i < texts.size(); ++i)
+        painter.drawText(QRect(kPictureCell * (i % 20) + 9, kPictureCell * (i / 20) + 6, 120, 120),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texts[i]);
+    return image;
+}
+
+QImage DrawnByPictureFont(const PictureFont& font, const QStringList& texts) {
+    QImage image(kPictureCell * 20, kPictureCell * 20, QImage::Format_RGB32);
+    image.fill(kCellColour);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < texts.size(); ++i) font.Write(painter, kPictureCell * (i % 20) + 9, kPictureCell * (i / 20) + 6, texts[i]);
+    return image;
+}
+
+TEST(PictureFonts, DrawThePixelsOfDrawTextForEveryLetterAndNumber) {
+    QStringList texts = {"G", "O", "S", "\n", "\r", "\f", "AV"};
+    for (char16_t c = u'А'; c <= u'Я'; ++c) texts << QString(QChar(c));
+    for (int n = 1; n <= 254; ++n) texts << QString::number(n);  // "11" is kerned
+    const PictureFonts fonts;
+    EXPECT_EQ(DrawnByPictureFont(fonts.letters, texts),
+              DrawnByQFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, 13, texts));
+    EXPECT_EQ(DrawnByPictureFont(fonts.numbers, texts),
+              DrawnByQFont({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, 9, texts));
 }
 
 TEST(Pictures, TheShippedCellPictureLoads) {
