@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace verdan::test {
 
@@ -29,6 +30,16 @@ inline void ClickMenuItem(QWidget& window, QAction* action) {
         return;
     }
     ADD_FAILURE() << "no menu holds " << action->objectName().toStdString();
+}
+
+// Presses `key` in the modal dialog that the next command shows, once it is
+// on screen, at its focused control as the keyboard would.
+inline void PressInNextDialog(Qt::Key key) {
+    QTimer::singleShot(0, [key] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
+    });
 }
 
 }  // namespace verdan::test

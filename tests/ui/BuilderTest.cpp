@@ -1,8 +1,10 @@
 #include <QLabel>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <QWheelEvent>
 #include <cstring>
 
+#include "tests/support/UserInput.h"
 #include "tests/ui/BuilderFixture.h"
 
 namespace verdan::test {
@@ -469,6 +471,19 @@ TEST_F(BuilderKeepsWork, NoGreenOrRedPreviewIsLeftAfterARemovalOrAClear) {
     QTest::mouseClick(b().SBClearTable, Qt::LeftButton);
     EXPECT_EQ(ColorOf(10, 10), kCream);
     EXPECT_EQ(ColorOf(3, 3), kCream);
+}
+
+TEST_F(BuilderKeepsWork, EscInTheDirectionDialogRemovesNothing) {
+    DrawDoubleStart();
+    const EditorField drawn = b().field;
+    const int undoSteps = b().History->count();
+    state().DirectionChoice = 'H';  // an earlier answer must not decide
+    PressInNextDialog(Qt::Key_Escape);
+    Press(3, 3, Qt::ShiftModifier);
+    EXPECT_FALSE(program->windows().Naprav->isVisible());
+    EXPECT_EQ(std::memcmp(b().field.EditorCodes, drawn.EditorCodes, sizeof drawn.EditorCodes), 0);
+    EXPECT_EQ(b().History->count(), undoSteps);
+    EXPECT_EQ(state().DirectionChoice, 'H');
 }
 
 TEST_F(BuilderKeepsWork, TheSlotPastTheLimitIsWarnedAboutAndNotSaved) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "tests/support/UserInput.h"
 #include "tests/ui/ProjectFixture.h"
 #include "ui/Napravlenie/TNaprav.h"
 #include "ui/platform/CommandGuard.h"
@@ -240,6 +241,20 @@ TEST_F(Game, DoubleStartAsksTheDirectionAtEveryLetter) {
         EXPECT_EQ(state().TypingDirection, a.answer);
         EXPECT_EQ(Cell(1, 1)->text(), Letter("С"));
     }
+}
+
+TEST_F(Game, EscInTheDirectionDialogKeepsTheLetterAndTheCursor) {
+    Script script;
+    Play(script);
+    state().TypingDirection = 'H';
+    Focus(1, 1);
+    PressInNextDialog(Qt::Key_Escape);
+    Type(Letter("с"));
+    EXPECT_FALSE(program->windows().Naprav->isVisible());
+    EXPECT_EQ(Cell(1, 1)->text(), Letter("С"));
+    ExpectFocus(1, 1);
+    EXPECT_EQ(state().TypingDirection, 'H');
+    EXPECT_TRUE(form().miSaveResult->isEnabled());  // the letter is typed all the same
 }
 
 TEST_F(Game, ArrowsMoveToTheNeighbouringInputCell) {

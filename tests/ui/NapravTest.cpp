@@ -13,7 +13,7 @@ protected:
     TNaprav& dialog() { return *program->windows().Naprav; }
 
     // Shows the dialog modally, does `act` once it is on screen and returns the answer.
-    char Ask(const std::function<void(TNaprav&)>& act) {
+    std::optional<char> Ask(const std::function<void(TNaprav&)>& act) {
         QTimer::singleShot(0, &dialog(), [this, act] { act(dialog()); });
         return dialog().AskDirection();
     }
@@ -56,6 +56,30 @@ TEST_F(Naprav, PressingVerticalAnswersVerticalWhileHorizontalHadTheFocus) {
               }),
               'V');
     EXPECT_EQ(focusedAtShow, dialog().Hor);
+}
+
+TEST_F(Naprav, EscCancelsAndKeepsTheLastAnswer) {
+    const auto esc = [](TNaprav& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); };
+    EXPECT_EQ(Ask(esc), std::nullopt);
+    EXPECT_EQ(state().DirectionChoice, 0);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_EQ(Ask([](TNaprav& d) { QTest::mouseClick(d.Ver, Qt::LeftButton); }), 'V');
+    EXPECT_EQ(Ask([&](TNaprav& d) {
+                  QTest::keyClick(d.focusWidget(), Qt::Key_Tab);  // to "Горизонталь"
+                  esc(d);
+              }),
+              std::nullopt);
+    EXPECT_EQ(state().DirectionChoice, 'V');
+    EXPECT_EQ(Ask(CloseBox), 'H');  // the close box answers the focused button, as before
+}
+
+TEST_F(Naprav, EnterPressesTheFocusedButton) {
+    for (const auto& [key, answer] : {std::pair{Qt::Key_Return, 'V'}, std::pair{Qt::Key_Enter, 'H'}})
+        EXPECT_EQ(Ask([key = key](TNaprav& d) {
+                      QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+                      QTest::keyClick(d.focusWidget(), key);
+                  }),
+                  answer);
 }
 
 TEST_F(Naprav, AnswersWhileTheMainWindowIsDisabled) {

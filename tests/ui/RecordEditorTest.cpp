@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "tests/support/UiFixture.h"
+#include "tests/support/UserInput.h"
 #include "ui/Editing/TEditForm.h"
 #include "core/ClueLines.h"
 #include "core/TextFile.h"
@@ -165,6 +166,26 @@ TEST_F(RecordEditor, ADoubleStartAsksForTheDirection) {
     EXPECT_TRUE(editor().rgHorizontal->isChecked());
     EXPECT_EQ(editor().eMask1->text(), "К**Ы");
     EXPECT_EQ(editor().mQuest1->toPlainText(), "Мурлыки");
+}
+
+TEST_F(RecordEditor, EscInTheDirectionDialogOpensNothingAndEmptiesNothing) {
+    const auto lines = form().QuestionLines();
+    state().DirectionChoice = 'V';  // an earlier answer must not decide
+    for (const Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
+        PressInNextDialog(Qt::Key_Escape);
+        Click(1, 1, keys);
+        EXPECT_FALSE(editor().isVisible());
+        EXPECT_TRUE(form().isEnabled());
+    }
+    PressInNextDialog(Qt::Key_Escape);
+    ClickMenuItem(form(), form().EditRecord);  // number 1 starts both ways
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_TRUE(form().isEnabled());
+    EXPECT_EQ(form().QuestionLines(), lines);
+    for (int x = 1; x <= 4; ++x) EXPECT_EQ(Caption(x, 1), platform::FromCp(Cp(kLetters[0]).substr(x - 1, 1))) << x;
+    EXPECT_EQ(Caption(1, 2), "А");
+    EXPECT_FALSE(form().Save->isEnabled());
+    EXPECT_EQ(state().DirectionChoice, 'V');
 }
 
 TEST_F(RecordEditor, ACrossingRecordWithoutWordCountsAsFree) {

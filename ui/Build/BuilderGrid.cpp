@@ -152,7 +152,7 @@ void TBuilder::PlaceSlot(std::uint8_t direction) {
 }
 
 void TBuilder::RemoveSlotAt(int column, int row) {
-    const auto slot = verdan::SlotStartingAt(field, column, row, [this] { return windows_.Naprav->AskDirection(); });
+    const auto slot = verdan::SlotStartingAt(field, column, row, [this] { return windows_.Naprav->AskDirection().value_or(0); });
     if (slot) PlacementAllowed = Record(new RemoveSlotCommand(field, *slot, column, row));
 }
 

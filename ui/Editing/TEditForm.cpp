@@ -164,8 +164,7 @@ void TEditForm::EditRecordClick() {
     state_.EditOrigin = 'M';
     Panel1->setEnabled(true);
     ShowNumber(1);
-    NumberButtonClick(nullptr);
-    ShowOverDisabledMain();
+    if (NumberButtonClick(nullptr)) ShowOverDisabledMain();
 }
 
 // eNumQuest1 := number, within the up-down's range 1 .. NumberCount - 1,
@@ -201,13 +200,12 @@ std::optional<verdan::GridCell> TEditForm::FindNumberButton(const QString& text)
     return std::nullopt;
 }
 
-void TEditForm::NumberButtonClick(QToolButton* sender) {
-    if (!state_.Filled || platform::IsBusy()) return;
+bool TEditForm::NumberButtonClick(QToolButton* sender) {
+    if (!state_.Filled || platform::IsBusy()) return true;
     if (sender && ShiftHeld()) {
         const auto cell = CellOfButton(sender);
-        ClearRecord(cell.x, cell.y);
-        RecordChanged();
-        return;
+        if (ClearRecord(cell.x, cell.y)) RecordChanged();
+        return true;
     }
     mQuest1->clear();
     eAnswer1->clear();
@@ -230,16 +228,21 @@ void TEditForm::NumberButtonClick(QToolButton* sender) {
     eMask1->clear();
     if (loaded_) LoadRecord(*loaded_);
     sbOk->setEnabled(false);
+    // Only a double start loads nothing without a refusal: its direction question was cancelled.
+    const bool cancelled = !loaded_ && verdan::IsDoubleStart(state_.grid.GridCodes[RecordCol][RecordRow]);
+    if (cancelled && sender) hide();  // the click opened the editor for this record
+    return !cancelled;
 }
 
 // The record that starts at (x, y); at a double start the direction dialog
-// decides ('H' across, any other answer down). None at other cells.
+// decides ('H' across, any other answer down). None at other cells and when
+// the dialog is cancelled.
 std::optional<TEditForm::LoadedRecord> TEditForm::RecordToLoad(int x, int y) {
     const std::int32_t code = state_.grid.GridCodes[x][y];
     auto direction = verdan::SingleStartDirection(code);
-    if (!direction && verdan::IsDoubleStart(code)) {
-        direction = windows_.Naprav->AskDirection() == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
-    }
+    if (!direction && verdan::IsDoubleStart(code))
+        if (const auto answer = windows_.Naprav->AskDirection())
+            direction = *answer == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
     if (!direction) return std::nullopt;
     return LoadedRecord{*direction, verdan::RecordLength(code, *direction)};
 }
@@ -292,17 +295,15 @@ void TEditForm::WriteQuestion() {
     windows_.Form1->ReplaceQuestionLine(RecordClueLine, verdan::ReplaceClueQuestion(lines[RecordClueLine], question));
 }
 
-// Emptying a record: a double start asks for the direction first; any other
-// answer than 'H' or 'V' leaves everything as it is.
-void TEditForm::ClearRecord(int x, int y) {
+// Emptying a record: a double start asks for the direction first; a cancel
+// or any other answer than 'H' or 'V' leaves everything as it is (false).
+bool TEditForm::ClearRecord(int x, int y) {
     const std::int32_t code = state_.grid.GridCodes[x][y];
     if (auto direction = verdan::SingleStartDirection(code))
         state_.DirectionChoice = *direction == RecordDirection::Horizontal ? 'H' : 'V';
-    else if (verdan::IsDoubleStart(code))
-        windows_.Naprav->AskDirection();
-    else
-        return;
-    if (state_.DirectionChoice != 'H' && state_.DirectionChoice != 'V') return;
+    else if (!verdan::IsDoubleStart(code) || !windows_.Naprav->AskDirection())
+        return false;
+    if (state_.DirectionChoice != 'H' && state_.DirectionChoice != 'V') return false;
     const auto direction = state_.DirectionChoice == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
     auto lines = windows_.Form1->QuestionLines();
     const auto emptied = verdan::EmptyRecord(state_.grid, lines, state_.HorizClueCount, x, y, direction,
@@ -310,6 +311,7 @@ void TEditForm::ClearRecord(int x, int y) {
     for (const auto& c : emptied.cells)
         if (QLabel* panel = windows_.Form1->display->CellPanels[c.x][c.y]) panel->clear();
     if (emptied.clueLine != 0) windows_.Form1->ReplaceQuestionLine(emptied.clueLine, lines[emptied.clueLine]);
+    return true;
 }
 
 void TEditForm::RecordChanged() { windows_.Form1->mode.RecordChanged(!state_.ProjectFile.empty()); }

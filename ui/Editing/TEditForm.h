@@ -27,8 +27,10 @@ public:
 
     // Loads the record of `sender`'s cell (a number button), or of the number
     // in eNumQuest1 when `sender` is null (menu, up-down); Shift+click on a
-    // number button empties its record instead.
-    void NumberButtonClick(QToolButton* sender);
+    // number button empties its record instead. False when the direction
+    // dialog was cancelled: nothing is loaded, and an editor the click opened
+    // is closed again.
+    bool NumberButtonClick(QToolButton* sender);
     void EditRecordClick();
     void UpDown1MouseUp();
     void sbOkClick();
@@ -68,7 +70,7 @@ private:
     void LoadRecord(const LoadedRecord& record);
     void WriteAnswer(const std::string& answer);
     void WriteQuestion();
-    void ClearRecord(int x, int y);
+    bool ClearRecord(int x, int y);
     void RecordChanged();
     int NumberAt(int x, int y) const;
     static verdan::GridCell CellOfButton(const QToolButton* button);

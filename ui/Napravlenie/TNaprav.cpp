@@ -1,5 +1,6 @@
 #include "ui/Napravlenie/TNaprav.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,7 +14,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(platform::ToolIcon(glyph), caption, parent);
     button->setObjectName(name);
     button->setGeometry(at);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);  // Enter presses the focused button
     return button;
 }
 
@@ -56,8 +57,10 @@ TNaprav::TNaprav(verdan::ProgramState& state, Windows& windows)
     connect(Ver, &QPushButton::clicked, this, [this] { OnClick(Ver); });
 }
 
-char TNaprav::AskDirection() {
+std::optional<char> TNaprav::AskDirection() {
+    cancelled_ = false;
     exec();
+    if (cancelled_) return std::nullopt;
     return state_.DirectionChoice;
 }
 
@@ -69,10 +72,21 @@ void TNaprav::OnClick(QPushButton* pressed) {
 }
 
 void TNaprav::done(int result) {
-    if (focusWidget() == Ver) state_.DirectionChoice = 'V';
-    if (focusWidget() == Hor) state_.DirectionChoice = 'H';
+    if (!cancelled_) {
+        if (focusWidget() == Ver) state_.DirectionChoice = 'V';
+        if (focusWidget() == Hor) state_.DirectionChoice = 'H';
+    }
     focusedAtClose_ = focusWidget() == Ver ? Ver : Hor;
     QDialog::done(result);
+}
+
+void TNaprav::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cancelled_ = true;
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // Each showing starts on the button that had the focus when the dialog last

@@ -2,7 +2,10 @@
 // The direction dialog: which of the two slots that start in one cell is
 // meant. Its answer is left in ProgramState::DirectionChoice when it closes,
 // by a button or by its close box: the direction of the focused button.
+// Esc cancels: nothing is answered and DirectionChoice keeps its value.
+// Enter presses the focused button.
 #include <QDialog>
+#include <optional>
 
 #include "core/ProgramState.h"
 #include "ui/Verdan/Windows.h"
@@ -15,8 +18,9 @@ class TNaprav : public QDialog {
 public:
     TNaprav(verdan::ProgramState& state, Windows& windows);
 
-    // Shows the dialog modally and returns DirectionChoice afterwards.
-    char AskDirection();
+    // Shows the dialog modally and returns DirectionChoice afterwards;
+    // nullopt when it was cancelled with Esc.
+    std::optional<char> AskDirection();
 
     QLabel* Image1;
     QLabel* Label1;
@@ -27,6 +31,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnClick(QPushButton* pressed);
@@ -34,4 +39,5 @@ private:
     verdan::ProgramState& state_;
     Windows& windows_;
     QPushButton* focusedAtClose_ = nullptr;
+    bool cancelled_ = false;
 };

@@ -168,7 +168,11 @@ void TForm1::GameCellKeyPress(QLineEdit* cell, char key) {
             cell->setText(OneChar(typed.letter));
             auto advance = verdan::ChooseAdvance(neighbour(verdan::Advance::Right), neighbour(verdan::Advance::Down),
                                                  state.grid.GridCodes[at->x][at->y], state.TypingDirection);
-            if (advance == verdan::Advance::Ask) advance = verdan::AdvanceForAnswer(windows.Naprav->AskDirection());
+            if (advance == verdan::Advance::Ask) {
+                // Esc in the dialog: the letter stays and the cursor with it.
+                const auto answer = windows.Naprav->AskDirection();
+                advance = answer ? verdan::AdvanceForAnswer(*answer) : verdan::Advance::None;
+            }
             if (advance != verdan::Advance::None) {
                 MoveTo(neighbour(advance));
                 state.TypingDirection = verdan::DirectionOf(advance);
