@@ -7,17 +7,6 @@ namespace {
 
 constexpr unsigned char kCaseShift = kCyrSmallA - kCyrA;
 
-template <typename Filter>
-std::string FilterText(std::string_view text, Filter filter) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        const auto kept = filter(c);
-        if (kept && *kept != kBackspace) out += *kept;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::optional<char> FilterAnswerKey(char key) {
@@ -41,8 +30,26 @@ std::optional<char> FilterQuestionKey(char key) {
     }
 }
 
-std::string FilterAnswerText(std::string_view text) { return FilterText(text, FilterAnswerKey); }
+std::string FilterAnswerText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (const auto kept = FilterAnswerKey(c); kept && *kept != kBackspace) out += *kept;
+    return out;
+}
 
-std::string FilterQuestionText(std::string_view text) { return FilterText(text, FilterQuestionKey); }
+std::string FilterQuestionText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one line break
+        if (c == '\t' || c == '\r' || c == '\n')
+            out += ' ';
+        else if (const auto kept = FilterQuestionKey(c); kept && *kept != kBackspace)
+            out += *kept;
+    }
+    return out;
+}
 
 }  // namespace verdan

@@ -22,6 +22,8 @@ std::optional<char> FilterAnswerKey(char key);
 std::optional<char> FilterQuestionKey(char key);
 
 // Pasted text: what the key filters let through (Backspace is not text).
+// In a question a tab or a line break (CR LF, CR or LF) becomes one blank,
+// so that the words on either side do not run together.
 std::string FilterAnswerText(std::string_view text);
 std::string FilterQuestionText(std::string_view text);
 

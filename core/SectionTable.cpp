@@ -4,6 +4,7 @@
 #include "core/TextFile.h"
 
 namespace verdan {
+
 namespace {
 
 // Insertion and deletion work by length group, so every record must stand
@@ -21,6 +22,13 @@ void CheckLengthGroups(const std::vector<SectionRecord>& records, const TBaseInd
 }
 
 }  // namespace
+
+std::optional<std::string> NewRecordProblem(std::string_view word, std::string_view question) {
+    const auto length = static_cast<int>(word.size());
+    if (length < kMinWord || length > kMaxWord) return "Слово должно быть от 2 до 9 букв";
+    if (question.empty()) return "Впишите вопрос к слову";
+    return std::nullopt;
+}
 
 void SectionTable::Load(const std::filesystem::path& file) {
     Unload();

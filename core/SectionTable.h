@@ -4,7 +4,9 @@
 // program-wide BaseIndex describe the same records: every insertion and
 // deletion updates both, and the file changes only when the table is written.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/WordBase.h"
@@ -17,6 +19,11 @@ struct FoundWord {
     bool found = false;
     int p = 0;
 };
+
+// Why the section editor cannot add the record yet: the word must have 2 to
+// 9 letters and the question must not be empty. nullopt when it can; else
+// the reason as a UTF-8 message.
+std::optional<std::string> NewRecordProblem(std::string_view word, std::string_view question);
 
 class SectionTable {
 public:

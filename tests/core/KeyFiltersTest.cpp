@@ -37,7 +37,8 @@ TEST(FilterQuestionKey, SwallowsWhatWouldBreakARecordOrClueLine) {
 
 TEST(FilterPastedText, KeepsOnlyWhatCouldBeTyped) {
     EXPECT_EQ(FilterAnswerText(Cp("жёлудь GOs 12\tКот\b")), Cp("ЖЛУДЬGOКОТ"));
-    EXPECT_EQ(FilterQuestionText(Cp("Кто\tэто?\r\nЗвезда *Сириус*\b")), Cp("КтоэтоЗвезда Сириус"));
+    EXPECT_EQ(FilterQuestionText(Cp("Кто\tэто?\r\nЗвезда *Сириус*\b")), Cp("Кто это Звезда Сириус"));
+    EXPECT_EQ(FilterQuestionText(Cp("Река\nв\rСибири\n\n")), Cp("Река в Сибири  "));
     EXPECT_EQ(FilterAnswerText(""), "");
 }
 

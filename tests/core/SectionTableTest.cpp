@@ -55,6 +55,22 @@ void ExpectIndex(const TBaseIndex& index, std::vector<int> starts, std::vector<i
     }
 }
 
+TEST(NewRecordProblem, WordOf2To9LettersAndAQuestion) {
+    const struct {
+        const char* word;
+        const char* question;
+        std::optional<std::string> problem;
+    } cases[] = {
+        {"ЁЖ", "Колючий", std::nullopt},
+        {"АБВГДЕЖЗИ", "Девять", std::nullopt},
+        {"Я", "Одна", "Слово должно быть от 2 до 9 букв"},
+        {"АБВГДЕЖЗИК", "Десять", "Слово должно быть от 2 до 9 букв"},
+        {"", "", "Слово должно быть от 2 до 9 букв"},
+        {"КОТ", "", "Впишите вопрос к слову"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NewRecordProblem(Cp(c.word), Cp(c.question)), c.problem) << c.word;
+}
+
 TEST(SectionTable, FirstRecordIntoAnEmptySectionIsWrittenAsTheOnlyLine) {
     Section s(kEmptyBase);
     EXPECT_EQ(s.table.RecordCount(), 0);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +41,14 @@ inline void PressInNextDialog(Qt::Key key) {
         ASSERT_TRUE(dialog);
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
     });
+}
+
+// The hint the widget shows when the pointer rests on it.
+inline QString HintOf(QWidget* widget) {
+    const QPoint centre = widget->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &hover);
+    return widget->toolTip();
 }
 
 }  // namespace verdan::test

@@ -287,7 +287,7 @@ TEST_F(RecordEditor, PastedTextIsFilteredLikeTypedText) {
     e.mQuest1->clear();
     QApplication::clipboard()->setText("Что*это?\tтакое\nвот");
     e.mQuest1->paste();
-    EXPECT_EQ(e.mQuest1->toPlainText(), "Чтоэтотакоевот");
+    EXPECT_EQ(e.mQuest1->toPlainText(), "Чтоэто такое вот");  // a tab or line break: a blank
     QApplication::clipboard()->setText("ы ж1б");
     e.eAnswer1->paste();
     EXPECT_EQ(e.eAnswer1->text(), "ЫЖБ");

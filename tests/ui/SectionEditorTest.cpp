@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "tests/support/UiFixture.h"
+#include "tests/support/UserInput.h"
 #include "ui/EditBaseWord/TFormEditBase.h"
 #include "ui/platform/RussianLayout.h"
 
@@ -157,6 +158,7 @@ TEST_F(SectionEditor, InsertedWordsRenumberTheRowsBelowAndShowInTheFields) {
     EXPECT_EQ(Cell(5, 0), "5");
     EXPECT_EQ(editor().eWord->text(), "НОТА");
     EXPECT_EQ(editor().SelectedRow(), 3);
+    EXPECT_FALSE(editor().sbCancel->isEnabled());  // the addition is over
     Add("СОЛНЦЕ", "Светит днём");  // the empty group of six: after ПАРУС
     EXPECT_EQ(Cell(6, 1), "СОЛНЦЕ");
     EXPECT_EQ(editor().spChange->text(), "Изменить");
@@ -187,20 +189,27 @@ TEST_F(SectionEditor, DuplicateIsRefusedButCountsAsAnUnsavedChange) {
     EXPECT_FALSE(e.TimerFill->isActive());
 }
 
-TEST_F(SectionEditor, ConfirmNeedsAWordOfTwoToNineLettersAndAQuestion) {
+TEST_F(SectionEditor, ConfirmNeedsAWordOfTwoToNineLettersAndAQuestionAndSaysSoWhenOff) {
+    const QString kLength = "Слово должно быть от 2 до 9 букв";
     struct Case {
         QString word, question;
-        bool enabled;
-    } cases[] = {{"Я", "Буква", false},          {"ЯД", "Отрава", true},    {"ДЕВЯТЬБУК", "Девять", true},
-                 {"ДЕСЯТЬБУКВ", "Десять", false}, {"ЛЕС", "", false},       {"", "Вопрос", false}};
+        QString whyOff;  // empty: enabled
+    } cases[] = {{"Я", "Буква", kLength},   {"ЯД", "Отрава", ""},    {"ДЕВЯТЬБУК", "Девять", ""},
+                 {"ДЕСЯТЬБУКВ", "Десять", kLength}, {"ЛЕС", "", "Впишите вопрос к слову"}, {"", "Вопрос", kLength}};
     Script script;
     Show();
+    auto& e = editor();
+    EXPECT_EQ(HintOf(e.spChange), "Вопрос выбранной записи не изменён");
     for (const auto& c : cases) {
         TypeRecord(c.word, c.question);
-        EXPECT_EQ(editor().spChange->isEnabled(), c.enabled) << c.word.toStdString();
-        QTest::mouseClick(editor().sbCancel, Qt::LeftButton);
+        EXPECT_EQ(e.spChange->isEnabled(), c.whyOff.isEmpty()) << c.word.toStdString();
+        EXPECT_EQ(HintOf(e.spChange), c.whyOff) << c.word.toStdString();
+        QTest::mouseClick(e.sbCancel, Qt::LeftButton);
     }
     EXPECT_EQ(Rows(), 4);
+    dir.Write("Base/Scien_Tech.bs", kEmptyBase);
+    Choose(1);
+    EXPECT_EQ(HintOf(e.spChange), "В разделе нет записей");
 }
 
 TEST_F(SectionEditor, EscAtATimerTickAbandonsTheAddition) {
@@ -214,7 +223,7 @@ TEST_F(SectionEditor, EscAtATimerTickAbandonsTheAddition) {
     EXPECT_FALSE(e.TimerFill->isActive());
     EXPECT_EQ(e.spChange->text(), "Изменить");
     EXPECT_TRUE(e.eWord->isReadOnly());
-    EXPECT_TRUE(e.sbCancel->isEnabled());
+    EXPECT_FALSE(e.sbCancel->isEnabled());  // nothing is left to cancel
     EXPECT_EQ(e.eWord->text(), "ДА");
     EXPECT_EQ(Rows(), 4);
     EXPECT_FALSE(e.spSaveChange->isEnabled());
@@ -331,11 +340,34 @@ TEST_F(SectionEditor, KeysAndPastedTextAreFilteredInBothFields) {
     QTest::keyClick(e.mmEditQuest, Qt::Key_Tab);
     Type(e.mmEditQuest, "*");
     EXPECT_EQ(e.mmEditQuest->toPlainText(), "Кто");
+    QTest::keyClick(e.mmEditQuest, Qt::Key_Tab, Qt::ControlModifier);  // a question holds no tab: a blank
+    EXPECT_EQ(e.mmEditQuest->toPlainText(), "Кто ");
+    // Pasted tabs and line breaks become blanks, so words do not run together.
     QApplication::clipboard()->setText("ук\tс?\r\n*x*");
     e.eWord->paste();
     e.mmEditQuest->paste();
     EXPECT_EQ(e.eWord->text(), "ЖУКС");
-    EXPECT_EQ(e.mmEditQuest->toPlainText(), "Ктоуксx");
+    EXPECT_EQ(e.mmEditQuest->toPlainText(), "Кто ук с x");
+}
+
+TEST_F(SectionEditor, TheNumberColumnIsAsWideAsTheLastNumber) {
+    Script script;
+    Show();
+    const int narrow = editor().sgBaseRed->columnWidth(0);
+    EXPECT_EQ(narrow, 30);
+    std::string section = "12000\r\na0\tb0\tc0\td12000\te0\tf0\tg0\th0\r\n\r\n";
+    for (int i = 0; i < 12000; ++i) {  // five-letter words in order: the number in base 32, one letter a digit
+        std::string word(5, '\xC0');
+        for (int n = i, d = 4; n > 0; n /= 32, --d) word[d] = static_cast<char>(0xC0 + n % 32);
+        section += (i ? "\r\n" : "") + word + "\t\t" + Cp("Вопрос");
+    }
+    dir.Write("Base/Scien_Tech.bs", section);
+    Choose(1);
+    ASSERT_EQ(Rows(), 12000);
+    QTableView* grid = editor().sgBaseRed;
+    EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance("12000") + 6);
+    Choose(0);
+    EXPECT_EQ(grid->columnWidth(0), narrow);
 }
 
 TEST_F(SectionEditor, MissingSectionIsShownEmptyAndCannotBeEdited) {

@@ -3,12 +3,14 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 
 #include "core/Errors.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/Colours.h"
+#include "ui/platform/DisabledReason.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/SpeedButton.h"
 #include "ui/platform/Messages.h"
@@ -21,6 +23,7 @@ using platform::ToCp;
 namespace {
 
 const QString kBrowse = QStringLiteral("Изменить");
+constexpr int kNumberColumnWidth = 30;  // the narrowest; wider for long sections
 const QString kConfirm = QStringLiteral("Подтвердить");
 const QString kUnsavedQuestion =
     QStringLiteral("Не сохранены изменения текущего раздела!\r                  Выполнить?");
@@ -88,13 +91,14 @@ void TFormEditBase::BuildControls() {
     sgBaseRed->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgBaseRed->setSelectionMode(QAbstractItemView::SingleSelection);
     sgBaseRed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgBaseRed->setTabKeyNavigation(false);  // Tab goes on to the save button
     sgBaseRed->setWordWrap(false);
     sgBaseRed->verticalHeader()->hide();
     // Fixed row heights keep a section of any size as fast as a short one.
     sgBaseRed->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgBaseRed->verticalHeader()->setDefaultSectionSize(20);
     sgBaseRed->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sgBaseRed->setColumnWidth(0, 30);
+    sgBaseRed->setColumnWidth(0, kNumberColumnWidth);
     sgBaseRed->setColumnWidth(1, 119);
     sgBaseRed->setColumnWidth(2, 261);
     // The question column takes what the scroll bar leaves of its width.
@@ -122,10 +126,15 @@ void TFormEditBase::ConnectHandlers() {
             [this](const QModelIndex& current) {
                 if (followSelection_ && current.isValid()) sgBaseRedSelectCell(current.row() + 1);
             });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { sgBaseRedDrawCell(); });
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { sgBaseRedDrawCell(); });
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { sgBaseRedDrawCell(); });
+    const auto rowsChanged = [this] {
+        sgBaseRedDrawCell();
+        FitNumberColumn();
+    };
+    connect(model_, &QAbstractItemModel::modelReset, this, rowsChanged);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
     connect(model_, &QAbstractItemModel::dataChanged, this, [this] { sgBaseRedDrawCell(); });
+    platform::ExplainWhenDisabled(spChange, [this] { return WhyNoChange(); });
     // Esc is read from the window's own key events; cbRazdel's focus is its OnEnter.
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -186,6 +195,7 @@ void TFormEditBase::ResetEditor() {
                              static_cast<QWidget*>(spChange), static_cast<QWidget*>(cbRazdel)})
         control->setEnabled(true);
     spAddRec->setEnabled(table_.Loaded());
+    sbCancel->setEnabled(false);  // no addition is left to cancel
     eWord->setReadOnly(true);
     mmEditQuest->clear();
     eWord->clear();
@@ -203,6 +213,20 @@ void TFormEditBase::sgBaseRedSelectCell(int row) {
 
 void TFormEditBase::sgBaseRedDrawCell() {
     spDelRec->setEnabled(table_.RecordCount() > 0 && !Adding());
+}
+
+QString TFormEditBase::WhyNoChange() const {
+    if (Adding()) return platform::FromUtf8(NewRecordProblem().value_or(std::string()));
+    if (!model_->RecordAt(SelectedRow())) return QStringLiteral("В разделе нет записей");
+    return QStringLiteral("Вопрос выбранной записи не изменён");
+}
+
+// The number column as wide as the number of the last row.
+void TFormEditBase::FitNumberColumn() {
+    const QString widest = QString::number(model_->rowCount());
+    const int margins = 2 * (sgBaseRed->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
+    const int needed = sgBaseRed->fontMetrics().horizontalAdvance(widest) + margins;
+    sgBaseRed->setColumnWidth(0, std::max(kNumberColumnWidth, needed));
 }
 
 // ---- Choosing another section ----
@@ -253,9 +277,8 @@ void TFormEditBase::spAddRecClick() {
     eWord->setFocus();
 }
 
-bool TFormEditBase::NewRecordReady() const {
-    const auto length = eWord->text().size();
-    return length >= verdan::kMinWord && length <= verdan::kMaxWord && !mmEditQuest->toPlainText().isEmpty();
+std::optional<std::string> TFormEditBase::NewRecordProblem() const {
+    return verdan::NewRecordProblem(ToCp(eWord->text()), ToCp(mmEditQuest->toPlainText()));
 }
 
 void TFormEditBase::TimerFillTimer() {
@@ -264,7 +287,7 @@ void TFormEditBase::TimerFillTimer() {
         ResetEditor();
         return;
     }
-    spChange->setEnabled(NewRecordReady());
+    spChange->setEnabled(!NewRecordProblem());
 }
 
 void TFormEditBase::spChangeClick() {
@@ -276,7 +299,7 @@ void TFormEditBase::spChangeClick() {
         return;
     }
     // The timer may not have seen the last key yet.
-    if (!NewRecordReady()) return;
+    if (NewRecordProblem()) return;
     const std::string word = ToCp(eWord->text());
     const verdan::FoundWord where = table_.FindWord(word);
     if (where.found) {

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "core/ProgramState.h"
 #include "core/SectionTable.h"
@@ -69,7 +71,10 @@ private:
     void BuildControls();
     void ConnectHandlers();
     bool Adding() const;
-    bool NewRecordReady() const;
+    // Why the record being added cannot be confirmed yet; nullopt when it can.
+    std::optional<std::string> NewRecordProblem() const;
+    QString WhyNoChange() const;
+    void FitNumberColumn();
     void SelectRow(int row);
     std::filesystem::path SectionPath(int section) const;
     // False when the user keeps the window or section because saving failed.

@@ -9,6 +9,7 @@
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/Colours.h"
 #include "ui/platform/CommandGuard.h"
+#include "ui/platform/DisabledReason.h"
 #include "ui/platform/FilteredInputs.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Messages.h"
@@ -136,6 +137,10 @@ void TEditForm::CreateControls() {
     sbOk = NewSpeedButton(panel3, "sbOk", "Изменить", QColor(0, 128, 0), {40, 4, 130, 27});
     sbOk->setEnabled(false);
     connect(sbOk, &QToolButton::clicked, this, [this] { platform::RunGuarded([this] { sbOkClick(); }); });
+    platform::ExplainWhenDisabled(sbOk, [this] {
+        return mQuest1->toPlainText().isEmpty() ? QStringLiteral("Впишите вопрос")
+                                                : QStringLiteral("Впишите ответ по маске или измените вопрос");
+    });
     sbCancel = NewSpeedButton(panel3, "sbCancel", "Отмена", Qt::red, {224, 4, 130, 27});
     connect(sbCancel, &QToolButton::clicked, this, [this] { sbCancelClick(); });
 }

@@ -1,12 +1,15 @@
 #include "ui/FileListUnit/TFileList_FORM.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/platform/Colours.h"
+#include "ui/platform/DisabledReason.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/SpeedButton.h"
 #include "ui/platform/Icons.h"
@@ -15,6 +18,16 @@ namespace {
 const QColor kGreen(0, 128, 0);
 constexpr int kPanelHeight = 28;
 constexpr int kItemHeight = 13;
+constexpr int kClientWidth = 263;
+constexpr int kTitleBarExtras = 120;  // the window's icon, close button and margins
+
+// The window manager writes the caption in the desktop's font, mostly bold;
+// the window is made wide enough for it not to be cut.
+int WidthForCaption(const QString& caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return std::max(kClientWidth, QFontMetrics(font).horizontalAdvance(caption) + kTitleBarExtras);
+}
 
 class FixedHeightItems : public QStyledItemDelegate {
 public:
@@ -30,7 +43,7 @@ TFileList_FORM::TFileList_FORM(QWidget* mainWindow)
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("FileList_FORM");
     setWindowTitle(QStringLiteral("Список доступных файлов"));
-    setFixedSize(263, 208);
+    setFixedSize(WidthForCaption(windowTitle()), 208);
     setFont(platform::PixelFont(platform::kSansSerif, 11));
 
     lbFileList = new QListWidget(this);
@@ -39,6 +52,7 @@ TFileList_FORM::TFileList_FORM(QWidget* mainWindow)
     lbFileList->setUniformItemSizes(true);
     lbFileList->setItemDelegate(new FixedHeightItems(lbFileList));
     connect(lbFileList, &QListWidget::itemSelectionChanged, this, &TFileList_FORM::lbFileListClick);
+    connect(lbFileList, &QListWidget::itemDoubleClicked, this, &TFileList_FORM::sbYesClick);
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");
@@ -49,6 +63,7 @@ TFileList_FORM::TFileList_FORM(QWidget* mainWindow)
     sbCancel = NewButton("sbCancel", QStringLiteral("Отмена"), "cancel");
     connect(sbYes, &QToolButton::clicked, this, &TFileList_FORM::sbYesClick);
     connect(sbCancel, &QToolButton::clicked, this, &TFileList_FORM::sbCancelClick);
+    platform::ExplainWhenDisabled(sbYes, [] { return QStringLiteral("Выберите шаблон в списке"); });
 
     auto* buttons = new QHBoxLayout(Panel2);
     buttons->setContentsMargins(4, 1, 4, 1);
@@ -81,6 +96,13 @@ void TFileList_FORM::FormShow() {
     FileListChoice = -1;
     sbYes->setEnabled(false);
     lbFileList->setFocus();
+}
+
+// Enter chooses the selected file, as "Подтвердить" does (the list passes the key on).
+void TFileList_FORM::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && sbYes->isEnabled()) return sbYesClick();
+    QDialog::keyPressEvent(event);
 }
 
 void TFileList_FORM::lbFileListClick() { sbYes->setEnabled(!lbFileList->selectedItems().isEmpty()); }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
@@ -24,6 +25,7 @@
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Icons.h"
 #include "ui/platform/Messages.h"
+#include "ui/platform/Mnemonics.h"
 #include "ui/platform/RussianLayout.h"
 #include "ui/platform/Text.h"
 
@@ -70,35 +72,35 @@ QAction* TForm1::NewAction(const char* name, const QString& caption, const QStri
 }
 
 void TForm1::CreateActions() {
-    New = NewAction("New", "Очистить", "clear");
+    New = NewAction("New", "О&чистить", "clear");
     New->setShortcut(QKeySequence("Ctrl+N"));
-    Open = NewAction("Open", "Открыть", "open");
+    Open = NewAction("Open", "&Открыть", "open");
     Open->setShortcut(QKeySequence("Ctrl+O"));
-    Save = NewAction("Save", "Сохранить", "save");
+    Save = NewAction("Save", "&Сохранить", "save");
     Save->setShortcut(QKeySequence("Ctrl+S"));
-    SaveAs = NewAction("SaveAs", "Сохранить как ...");
+    SaveAs = NewAction("SaveAs", "Сохранить &как ...");
     SaveAs->setShortcut(QKeySequence("Ctrl+Shift+S"));
-    miExport = NewAction("miExport", "<-- Экспорт -->");
-    miImport = NewAction("miImport", "--> Импорт <--");
-    miReWrite = NewAction("miReWrite", "Перезаписать");
-    miExit = NewAction("miExit", "Выход");
+    miExport = NewAction("miExport", "<-- &Экспорт -->");
+    miImport = NewAction("miImport", "--> &Импорт <--");
+    miReWrite = NewAction("miReWrite", "&Перезаписать");
+    miExit = NewAction("miExit", "&Выход");
     miExit->setShortcut(QKeySequence("Alt+F4"));
     QFont bold = miExit->font();
     bold.setBold(true);
     miExit->setFont(bold);
-    EditRecord = NewAction("EditRecord", "Редактор записей");
-    EditBase = NewAction("EditBase", "Редактор разделов");
-    LeftJustify = NewAction("LeftJustify", "По левому краю", "align_left");
-    CenterJustify = NewAction("CenterJustify", "По центру", "align_center");
-    RightJustify = NewAction("RightJustify", "По правому краю", "align_right");
-    Font = NewAction("Font", "Шрифт");
-    Build = NewAction("Build", "Заполнить шаблон", "fill");
-    TemplateBuilder = NewAction("TemplateBuilder", "Редактор шаблонов", "builder");
-    miLoadGame = NewAction("miLoadGame", "Загрузить");
-    miTestGame = NewAction("miTestGame", "Тестирование");
-    miSaveResult = NewAction("miSaveResult", "Сохранить результат");
-    Help = NewAction("Help", "Помощь", "help");
-    AboutProgram = NewAction("AboutProgram", "О программе", "about");
+    EditRecord = NewAction("EditRecord", "Редактор &записей");
+    EditBase = NewAction("EditBase", "Редактор &разделов");
+    LeftJustify = NewAction("LeftJustify", "По &левому краю", "align_left");
+    CenterJustify = NewAction("CenterJustify", "По &центру", "align_center");
+    RightJustify = NewAction("RightJustify", "По &правому краю", "align_right");
+    Font = NewAction("Font", "&Шрифт");
+    Build = NewAction("Build", "&Заполнить шаблон", "fill");
+    TemplateBuilder = NewAction("TemplateBuilder", "&Редактор шаблонов", "builder");
+    miLoadGame = NewAction("miLoadGame", "&Загрузить");
+    miTestGame = NewAction("miTestGame", "&Тестирование");
+    miSaveResult = NewAction("miSaveResult", "&Сохранить результат");
+    Help = NewAction("Help", "&Помощь", "help");
+    AboutProgram = NewAction("AboutProgram", "&О программе", "about");
 
     ThemeGroup = new QActionGroup(this);
     ThemeGroup->setExclusive(true);
@@ -109,14 +111,15 @@ void TForm1::CreateActions() {
         ThemeGroup->addAction(item);
         ThemeItems[i] = item;
     }
+    platform::MarkFreeMnemonics({ThemeItems.begin(), ThemeItems.end()});
 }
 
 void TForm1::CreateMenus() {
-    QMenu* file = menuBar()->addMenu("Файл");
+    QMenu* file = menuBar()->addMenu("&Файл");
     file->setObjectName("N1");
     file->addActions({New, Open, Save, SaveAs});
     file->addSeparator();
-    QMenu* project = file->addMenu("Проэкт");
+    QMenu* project = file->addMenu("&Проэкт");
     project->setObjectName("miProject");
     project->addActions({miExport, miImport});
     project->addSeparator();
@@ -128,33 +131,38 @@ void TForm1::CreateMenus() {
     file->addSeparator();
     file->addAction(miExit);
 
-    QMenu* edit = menuBar()->addMenu("Правка");
+    QMenu* edit = menuBar()->addMenu("&Правка");
     edit->setObjectName("N5");
     edit->addActions({EditRecord, EditBase});
 
-    QMenu* format = menuBar()->addMenu("Формат");
+    QMenu* format = menuBar()->addMenu("Фор&мат");
     format->setObjectName("N6");
-    QMenu* alignment = format->addMenu("Выравнивание");
+    QMenu* alignment = format->addMenu("&Выравнивание");
     alignment->setObjectName("Alignment");
     alignment->addActions({LeftJustify, CenterJustify, RightJustify});
     format->addAction(Font);
-    QMenu* fillParam = format->addMenu("Параметры заполнения");
+    QMenu* fillParam = format->addMenu("&Параметры заполнения");
     fillParam->setObjectName("FillParam");
-    QMenu* theme = fillParam->addMenu("Раздел");
+    QMenu* theme = fillParam->addMenu("&Раздел");
     theme->setObjectName("Theme");
     for (QAction* item : ThemeItems) theme->addAction(item);
 
-    QMenu* builder = menuBar()->addMenu("Построитель");
+    QMenu* builder = menuBar()->addMenu("Пос&троитель");
     builder->setObjectName("N");
     builder->addActions({Build, TemplateBuilder});
 
-    QMenu* game = menuBar()->addMenu("Игра");
+    QMenu* game = menuBar()->addMenu("&Игра");
     game->setObjectName("N10");
     game->addActions({miLoadGame, miTestGame, miSaveResult});
 
-    QMenu* help = menuBar()->addMenu("Справка");
+    QMenu* help = menuBar()->addMenu("&Справка");
     help->setObjectName("Help_Main");
     help->addActions({Help, AboutProgram});
+
+    // F10 opens the first menu, as on other desktops.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 QToolButton* TForm1::AddToolButton(QAction* action, const char* name, const QString& hint) {
@@ -164,6 +172,7 @@ QToolButton* TForm1::AddToolButton(QAction* action, const char* name, const QStr
     button->setDefaultAction(action);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setFocusPolicy(Qt::NoFocus);  // as on any tool bar: Tab goes between the grid and the clue list
     ToolBar1->addWidget(button);
     return button;
 }

@@ -26,6 +26,10 @@ bool IsLineKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
+bool IsCtrlTab(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier);
+}
+
 bool IsTyping(const QKeyEvent* event) {
     return !event->text().isEmpty() && event->text()[0].isPrint() &&
            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -35,9 +39,11 @@ bool IsTyping(const QKeyEvent* event) {
 
 AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) { setValidator(new AnswerValidator(this)); }
 
-QuestionMemo::QuestionMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+QuestionMemo::QuestionMemo(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
 
 void QuestionMemo::keyPressEvent(QKeyEvent* event) {
+    // A question cannot hold a tab, so Ctrl+Tab enters what a pasted tab becomes.
+    if (IsCtrlTab(event)) insertPlainText(FromCp(verdan::FilterQuestionText("\t")));
     if (IsLineKey(event->key())) return event->accept();
     if (IsTyping(event)) {
         const QString kept = FromCp(verdan::FilterQuestionText(ToCp(event->text())));

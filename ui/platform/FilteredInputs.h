@@ -14,8 +14,9 @@ public:
     explicit AnswerEdit(QWidget* parent = nullptr);
 };
 
-// A one-line question field: tab, Enter, "?" and "*" have no effect, and
-// pasted text loses them (and line breaks) as well.
+// A one-line question field: Enter, "?" and "*" have no effect; Tab moves
+// on to the next control and Ctrl+Tab enters a blank, as a pasted tab or
+// line break becomes one. Pasted text loses "?" and "*" too.
 class QuestionMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
