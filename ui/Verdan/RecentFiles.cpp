@@ -15,7 +15,7 @@ constexpr int kFolderWidth = 360;  // pixels of the folder shown beside a name
 
 }  // namespace
 
-RecentFilesMenu::RecentFilesMenu(QWidget* parent) : QMenu(QStringLiteral("Последние файлы"), parent) {
+RecentFilesMenu::RecentFilesMenu(QWidget* parent) : QMenu(QStringLiteral("Последние &файлы"), parent) {
     setObjectName("miRecentFiles");
     setToolTipsVisible(true);
     connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::Rebuild);
