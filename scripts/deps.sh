@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core libfontconfig-dev
   xvfb xauth
+  desktop-file-utils
   poppler-utils
   mythes-ru hunspell-ru
   "$@"

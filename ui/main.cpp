@@ -6,6 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Вердан"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("verdan"));  // the entry the desktop shows for the windows
     platform::InstallQtRussian();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

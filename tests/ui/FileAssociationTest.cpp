@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <optional>
 
@@ -46,10 +48,32 @@ TEST(FileAssociation, WritesMimePackageIconAndDesktopEntryIntoTheDataFolder) {
     EXPECT_NE(mime.find("<glob pattern=\"*.shab\"/>"), std::string::npos);
     const std::string entry = ReadBytes(data / "applications/verdan.desktop");
     EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
-    EXPECT_NE(entry.find("\nName=Вердан\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nName[ru]=Вердан\n"), std::string::npos);
     EXPECT_NE(entry.find("\nExec=\"/opt/Мои игры/verdan\" %f\n"), std::string::npos);
     EXPECT_NE(entry.find("\nMimeType=application/x-verdan-template;\n"), std::string::npos);
     EXPECT_NE(ReadBytes(data / "icons/hicolor/scalable/apps/verdan.svg").find("<svg"), std::string::npos);
+}
+
+// The entry is one the applications menu shows, and one that the
+// freedesktop tool accepts whatever the program's path.
+TEST(FileAssociation, TheEntryIsShownInTheMenuAndValidates) {
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    ASSERT_FALSE(validator.isEmpty()) << "desktop-file-validate is missing: run scripts/deps.sh";
+    for (const char* executable : {"/opt/verdan/verdan", "/home/u/Мои игры/verdan", R"(/tmp/a"b$c`d\100%/verdan)"}) {
+        SCOPED_TRACE(executable);
+        TempDir data;
+        ASSERT_TRUE(platform::WriteFileAssociation(data.path(), executable));
+        const std::string entry = ReadBytes(data / "applications/verdan.desktop");
+        for (const char* line : {"\nName=Verdan\n", "\nName[ru]=Вердан\n", "\nComment=", "\nComment[ru]=",
+                                 "\nIcon=verdan\n", "\nCategories=Game;LogicGame;\n"})
+            EXPECT_NE(entry.find(line), std::string::npos) << line;
+        EXPECT_EQ(entry.find("NoDisplay"), std::string::npos);
+        QProcess validate;
+        validate.start(validator, {platform::FromPath(data / "applications/verdan.desktop")});
+        ASSERT_TRUE(validate.waitForFinished(10000));
+        EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+        EXPECT_TRUE(validate.readAllStandardOutput().isEmpty());
+    }
 }
 
 TEST(FileAssociation, RewritesTheEntryForTheExecutableOfThisStart) {

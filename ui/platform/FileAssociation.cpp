@@ -98,13 +98,20 @@ std::string QuoteExecArgument(const std::string& argument) {
 std::string DesktopEntryText(const std::filesystem::path& executable) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Name=Вердан\n"
-           "Comment=Составление кроссвордов\n"
+           "Name=Verdan\n"
+           "Name[ru]=Вердан\n"
+           "GenericName=Crossword Composer\n"
+           "GenericName[ru]=Составление кроссвордов\n"
+           "Comment=Draw crossword templates, fill them from word bases and play them\n"
+           "Comment[ru]=Рисование шаблонов кроссвордов, заполнение словами из базы и игра\n"
+           "Keywords=crossword;puzzle;words;\n"
+           "Keywords[ru]=кроссворд;головоломка;слова;\n"
            "Exec=" + EscapeStringValue(QuoteExecArgument(executable.string())) + " %f\n"
            "Icon=" + std::string(kIconName) + "\n"
            "MimeType=" + kTemplateMimeType + ";\n"
+           "Categories=Game;LogicGame;\n"
            "Terminal=false\n"
-           "NoDisplay=true\n";
+           "StartupNotify=true\n";
 }
 
 std::string MimePackageText() {

@@ -2,8 +2,9 @@
 // The association of template files (*.shab) with this program, the
 // freedesktop way: under the user's data folder ($XDG_DATA_HOME, by default
 // ~/.local/share) a MIME package gives *.shab a type of ours, the program's
-// icon is put into the icon theme, and a desktop entry "Вердан" opens that
-// type with this executable. Rewritten at every start.
+// icon is put into the icon theme, and a desktop entry "Вердан" (Verdan)
+// opens that type with this executable and shows the program in the
+// applications menu. Rewritten at every start.
 #include <filesystem>
 #include <string>
 
