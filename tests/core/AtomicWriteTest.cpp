@@ -1,9 +1,13 @@
 // Every writer that replaces a user's file keeps the old file whole when the
-// write fails half-way (here: the disk "fills up" after a few bytes), and
-// leaves no temporary file behind.
+// write fails half-way, a set of files is replaced whole or not at all, and
+// no temporary or backup file is left behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
+#include <map>
 
 #include "core/AtomicFile.h"
 #include "core/EditorField.h"
@@ -12,6 +16,7 @@
 #include "core/TemplateFile.h"
 #include "core/WordBase.h"
 #include "tests/support/DiskLimit.h"
+#include "tests/support/Refusal.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan {
@@ -77,6 +82,212 @@ TEST(AtomicWrites, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
         w.write(file);  // the same write goes through on a disk with room
         EXPECT_NE(ReadBytes(file), "old contents");
     }
+}
+
+// Every file of a folder with its bytes ("<folder>" for a folder).
+std::map<std::string, std::string> Contents(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        contents[entry.path().filename().string()] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path());
+    return contents;
+}
+
+std::string RefusalNaming(const std::function<void()>& action) { return test::RefusalOf(action); }
+
+struct SetFile {
+    const char* name;
+    const char* old;  // nullptr: the file does not exist before the set is written
+};
+constexpr SetFile kSet[] = {{"Cross_Fill.bmp", "old picture"}, {"Question.rtf", "old clues"}, {"Main.cpr", nullptr}};
+
+TEST(AtomicFileSet, AFailedStepLeavesTheOldSetWholeAndNoSideFile) {
+    const struct {
+        WriteStep step;
+        const char* file;
+    } cases[] = {
+        {WriteStep::CreateTemporary, "Cross_Fill.bmp"}, {WriteStep::CreateTemporary, "Question.rtf"},
+        {WriteStep::CreateTemporary, "Main.cpr"},       {WriteStep::WriteTemporary, "Cross_Fill.bmp"},
+        {WriteStep::WriteTemporary, "Question.rtf"},    {WriteStep::WriteTemporary, "Main.cpr"},
+        {WriteStep::SyncTemporary, "Cross_Fill.bmp"},   {WriteStep::SyncTemporary, "Question.rtf"},
+        {WriteStep::SyncTemporary, "Main.cpr"},         {WriteStep::KeepBackup, "Cross_Fill.bmp"},
+        {WriteStep::KeepBackup, "Question.rtf"},        {WriteStep::Rename, "Cross_Fill.bmp"},
+        {WriteStep::Rename, "Question.rtf"},            {WriteStep::Rename, "Main.cpr"},
+        {WriteStep::SyncFolder, "Cross_Fill.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ", step " + std::to_string(static_cast<int>(c.step)));
+        TempDir dir;
+        for (const auto& f : kSet)
+            if (f.old) dir.Write(f.name, f.old);
+        const auto before = Contents(dir.path());
+        int faults = 0;
+        const std::string error = RefusalNaming([&] {
+            AtomicFileSet set([&](WriteStep step, const std::filesystem::path& file) {
+                const bool fail = step == c.step && file.filename() == c.file;
+                faults += fail;
+                return fail;
+            });
+            for (const auto& f : kSet) set.Add(dir / f.name, std::string("new ") + f.name);
+            set.Commit();
+        });
+        EXPECT_EQ(faults, 1);
+        EXPECT_NE(error.find((dir / c.file).string()), std::string::npos) << error;
+        EXPECT_EQ(Contents(dir.path()), before);
+    }
+}
+
+TEST(AtomicFileSet, ACommittedSetIsWholeAndLeavesNoSideFile) {
+    TempDir dir;
+    for (const auto& f : kSet)
+        if (f.old) dir.Write(f.name, f.old);
+    AtomicFileSet set;
+    for (const auto& f : kSet) set.Add(dir / f.name, std::string("new ") + f.name);
+    set.Commit();
+    std::map<std::string, std::string> expected;
+    for (const auto& f : kSet) expected[f.name] = std::string("new ") + f.name;
+    EXPECT_EQ(Contents(dir.path()), expected);
+}
+
+// The batch tool's and the window's case: the last file of the set is a folder.
+TEST(AtomicFileSet, ATargetThatIsNoRegularFileStopsTheSetBeforeAnythingIsReplaced) {
+    TempDir dir;
+    dir.Write("Cross_Fill.bmp", "old picture");
+    dir.Write("Question.rtf", "old clues");
+    std::filesystem::create_directory(dir / "Main.cpr");
+    const auto before = Contents(dir.path());
+    for (const auto& target : {dir / "Main.cpr", std::filesystem::path("/dev/null")}) {
+        SCOPED_TRACE(target);
+        const std::string error = RefusalNaming([&] {
+            AtomicFileSet set;
+            set.Add(dir / "Cross_Fill.bmp", "new picture");
+            set.Add(dir / "Question.rtf", "new clues");
+            set.Add(target, "new project");
+            set.Commit();
+        });
+        EXPECT_EQ(error, "Не удалось записать файл " + target.string() +
+                             ".\rПроверьте, что папка существует, доступна для записи и на диске есть место.");
+        EXPECT_EQ(Contents(dir.path()), before);
+    }
+}
+
+TEST(AtomicFileSet, ANameOfAllTwoHundredFiftyFiveBytesIsWrittenAndReplaced) {
+    TempDir dir;
+    std::string cyrillic;
+    for (int i = 0; i < 125; ++i) cyrillic += "Ш";  // 250 bytes
+    for (const std::string& name : {std::string(255, 'n'), cyrillic + ".shab"}) {
+        SCOPED_TRACE(name.size());
+        WriteFileAtomically(dir / name, "first");
+        WriteFileAtomically(dir / name, "second");
+        EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{{name, "second"}}));
+        std::filesystem::remove(dir / name);
+    }
+}
+
+TEST(AtomicFileSet, SideFilesThatAKilledRunLeftAreRemovedAndALiveWritersAreKept) {
+    TempDir dir;
+    dir.Write("t.shab", "old");
+    for (const char* left : {".t.shab.vAb12Cd", ".t.shab.bZZ9zz0"}) dir.Write(left, "left behind");
+    const std::map<std::string, std::string> unrelated = {
+        {".t.shab.vAb12Cde", "mine"}, {"t.shab.vAb12Cd", "mine"}, {".t.shab.x123456", "mine"}, {".u.shab.v123456", "mine"}};
+    for (const auto& [name, bytes] : unrelated) dir.Write(name, bytes);
+
+    AtomicFileSet other;  // a writer at work on the same file
+    other.Add(dir / "t.shab", "other");
+    const auto withOthersTemporary = Contents(dir.path());
+    EXPECT_EQ(withOthersTemporary.size(), unrelated.size() + 2);  // the old file and the other's temporary
+    WriteFileAtomically(dir / "t.shab", "new");
+    EXPECT_EQ(Contents(dir.path()).size(), withOthersTemporary.size());
+    EXPECT_EQ(ReadBytes(dir / "t.shab"), "new");
+    other.Commit();
+
+    auto expected = unrelated;
+    expected["t.shab"] = "other";
+    EXPECT_EQ(Contents(dir.path()), expected);
+}
+
+TEST(AtomicFileSet, ALinkStaysALinkAndTheFileItLeadsToGetsTheContents) {
+    TempDir dir;
+    dir.Write("real/t.shab", "old");
+    std::filesystem::create_symlink("real/t.shab", dir / "link.shab");
+    std::filesystem::create_symlink(dir / "link.shab", dir / "second.shab");
+    std::filesystem::create_symlink("real/absent.shab", dir / "dangling.shab");
+    WriteFileAtomically(dir / "second.shab", "new");
+    WriteFileAtomically(dir / "dangling.shab", "created");
+    for (const char* link : {"link.shab", "second.shab", "dangling.shab"}) EXPECT_TRUE(std::filesystem::is_symlink(dir / link));
+    EXPECT_EQ(Contents(dir / "real"), (std::map<std::string, std::string>{{"absent.shab", "created"}, {"t.shab", "new"}}));
+    EXPECT_EQ(Contents(dir.path()).size(), 4u);  // no side file beside the links
+
+    std::filesystem::create_symlink("loop.shab", dir / "loop.shab");
+    EXPECT_THROW(WriteFileAtomically(dir / "loop.shab", "x"), UserError);
+}
+
+TEST(AtomicFileSet, KeepsThePermissionsAndRefusesAReadOnlyFile) {
+    using std::filesystem::perms;
+    TempDir dir;
+    const auto mode = [](const std::filesystem::path& file) { return std::filesystem::status(file).permissions(); };
+    const mode_t umaskBefore = ::umask(022);
+    WriteFileAtomically(dir / "new.shab", "new");
+    EXPECT_EQ(mode(dir / "new.shab"), perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    for (const perms kept : {perms::owner_read | perms::owner_write, perms::owner_all | perms::group_write}) {
+        const auto file = dir.Write("kept.shab", "old");
+        std::filesystem::permissions(file, kept);
+        WriteFileAtomically(file, "new");
+        EXPECT_EQ(mode(file), kept);
+    }
+    ::umask(umaskBefore);
+
+    // Root too: a file without any write permission is the user's "do not touch".
+    for (const perms readOnly : {perms::owner_read | perms::group_read | perms::others_read, perms::owner_read}) {
+        const auto file = dir.Write("ro.shab", "old");
+        std::filesystem::permissions(file, readOnly);
+        EXPECT_THROW(WriteFileAtomically(file, "new"), UserError);
+        EXPECT_EQ(ReadBytes(file), "old");
+        std::filesystem::remove(file);
+    }
+}
+
+// A commit writes to the end although the program is told to stop half-way:
+// the signal takes effect once the set is whole.
+TEST(AtomicFileSetDeathTest, ATerminationSignalDuringTheRenamesWaitsForTheEndOfTheCommit) {
+    TempDir dir;
+    for (const auto& f : kSet)
+        if (f.old) dir.Write(f.name, f.old);
+    const auto commitInterrupted = [&] {
+        std::signal(SIGTERM, SIG_DFL);
+        AtomicFileSet set([](WriteStep step, const std::filesystem::path& file) {
+            if (step == WriteStep::Rename && file.filename() == "Question.rtf") std::raise(SIGTERM);
+            return false;
+        });
+        for (const auto& f : kSet) set.Add(dir / f.name, std::string("new ") + f.name);
+        set.Commit();
+        std::fprintf(stderr, "not stopped\n");
+        std::exit(0);
+    };
+    EXPECT_EXIT(commitInterrupted(), ::testing::KilledBySignal(SIGTERM), "");
+    for (const auto& f : kSet) EXPECT_EQ(ReadBytes(dir / f.name), std::string("new ") + f.name);
+    EXPECT_EQ(Contents(dir.path()).size(), std::size(kSet));
+}
+
+volatile std::sig_atomic_t interrupts = 0;
+
+TEST(AtomicFileSet, AnInterruptDuringACommitReachesTheProgramsHandlerAfterIt) {
+    TempDir dir;
+    const auto previous = std::signal(SIGINT, [](int) { interrupts = interrupts + 1; });
+    interrupts = 0;
+    int seenDuringCommit = -1;
+    {
+        AtomicFileSet set([&](WriteStep step, const std::filesystem::path& file) {
+            if (step == WriteStep::Rename && file.filename() == "a") std::raise(SIGINT);
+            if (step == WriteStep::SyncFolder) seenDuringCommit = interrupts;
+            return false;
+        });
+        set.Add(dir / "a", "a");
+        set.Add(dir / "b", "b");
+        set.Commit();
+    }
+    std::signal(SIGINT, previous);
+    EXPECT_EQ(seenDuringCommit, 0);
+    EXPECT_EQ(interrupts, 1);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstring>
+#include <functional>
 
 #include "core/EditorField.h"
 #include "core/Errors.h"
@@ -282,15 +281,34 @@ TEST(WriteTemplate, MissingFolderIsReportedWithTheFileName) {
               "Не удается создать файл " + file.string() + ".\r     Возможно у вас нет прав доступа!");
 }
 
-TEST(WriteTemplate, UnwritableFolderKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    TempDir dir;
-    const auto file = dir.Write("ro/t.shab", "old");
-    std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const std::string error = RefusalOf([&] { WriteTemplate(SmallTemplate(), file); });
-    std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_all);
-    EXPECT_EQ(error, "Не удается создать файл " + file.string() + ".\r     Возможно у вас нет прав доступа!");
-    EXPECT_EQ(test::ReadBytes(file), "old");
+// Failures that stop root too, so that the test runs where CI runs it.
+TEST(WriteTemplate, AFileThatCannotBeReplacedIsKeptAndNamedInTheMessage) {
+    using std::filesystem::perms;
+    const struct {
+        const char* name;
+        std::function<std::filesystem::path(const TempDir&)> target;
+        const char* kept;  // the old contents, nullptr for no old file
+    } cases[] = {
+        {"read-only file",
+         [](const TempDir& dir) {
+             const auto file = dir.Write("t.shab", "old");
+             std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
+             return file;
+         },
+         "old"},
+        {"a folder of that name", [](const TempDir& dir) { return dir.Write("t.shab/inside", "old").parent_path(); }, nullptr},
+        {"a missing folder", [](const TempDir& dir) { return dir / "none" / "t.shab"; }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = c.target(dir);
+        const std::string error = RefusalOf([&] { WriteTemplate(SmallTemplate(), file); });
+        EXPECT_EQ(error, "Не удается создать файл " + file.string() + ".\r     Возможно у вас нет прав доступа!");
+        if (c.kept) {
+            EXPECT_EQ(test::ReadBytes(file), c.kept);
+        }
+    }
 }
 
 TEST(ReadEditorTemplate, SkipsTheRestOfEachRowLine) {

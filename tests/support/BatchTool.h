@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 
@@ -15,8 +16,11 @@ struct ToolRun {
     std::string err;  // standard error, UTF-8
 };
 
-inline ToolRun RunBatchTool(const QStringList& arguments, const std::filesystem::path& workingDir = {}) {
+// `inChild` runs in the new process before the tool starts (a resource limit, say).
+inline ToolRun RunBatchTool(const QStringList& arguments, const std::filesystem::path& workingDir = {},
+                            const std::function<void()>& inChild = {}) {
     QProcess process;
+    if (inChild) process.setChildProcessModifier(inChild);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
     process.setProcessEnvironment(environment);

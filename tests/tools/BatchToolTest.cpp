@@ -2,9 +2,13 @@
 // output and the files it writes.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 
 #include "core/Project.h"
 #include "core/TextFile.h"
@@ -203,8 +207,45 @@ TEST_F(BatchTool, OtherErrorsExitWithOneAndWriteNothing) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("Не удалось записать файл"), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(out / "Main.cpr"));
-        for (const auto& entry : fs::directory_iterator(out))
-            EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+        EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
+    }
+}
+
+// A second fill into the folder of a first one that cannot write all four
+// files leaves the first fill's files as they were, byte for byte.
+TEST_F(BatchTool, AFillThatCannotWriteItsSetKeepsTheFilesOfTheLastOne) {
+    const fs::path frame = dir.Write("Frame.shab", kFrameTemplate);
+    const fs::path section = dir.Write("Large.bs", LargeSection(300));
+    const auto limitFileSize = [](rlim_t bytes) {
+        return [bytes] {
+            const rlimit limit{bytes, bytes};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& out)> spoil;  // done to the folder before the second fill
+        std::function<void()> inChild;                   // done to the tool's process
+    } cases[] = {
+        {"Main.cpr is a folder", [](const fs::path& out) { fs::remove(out / "Main.cpr"), fs::create_directory(out / "Main.cpr"); }, {}},
+        {"a file size limit below a picture", [](const fs::path&) {}, limitFileSize(1000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = dir / c.name;
+        ASSERT_EQ(Fill(frame, section, out, "1").exitCode, 0);
+        std::map<std::string, std::string> first;
+        for (const char* file : kOutputFiles) first[file] = ReadBytes(out / file);
+        c.spoil(out);
+        const ToolRun run = RunBatchTool(
+            {"fill", Arg(frame), "--section", Arg(section), "--seed", "2", "--out", Arg(out)}, {}, c.inChild);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("Не удалось записать файл " + out.string() + "/"), std::string::npos) << run.err;
+        for (const char* file : kOutputFiles) {
+            if (!fs::is_regular_file(out / file)) continue;
+            EXPECT_EQ(ReadBytes(out / file), first[file]) << file;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 4);  // no side file
     }
 }
 

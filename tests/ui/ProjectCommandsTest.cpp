@@ -120,6 +120,21 @@ TEST_F(ProjectCommands, FailedRewriteShowsTheMessageAndStaysEnabled) {
     EXPECT_TRUE(form().miReWrite->isEnabled());
 }
 
+TEST_F(ProjectCommands, AnExportThatCannotWriteBothFilesKeepsTheOldProject) {
+    Script script;
+    OpenFilled(script);
+    const auto project = ExportTo("p", script);
+    const std::string before = ReadBytes(project);
+    std::filesystem::remove(dir / "p" / kClueFileName);
+    std::filesystem::create_directory(dir / "p" / kClueFileName);
+    state().grid.GridChars[1][1] = Cp("Ш")[0];
+    ExportTo("p", script);
+    EXPECT_EQ(script.Texts(),
+              QStringList{"         Не удалось експортировать файл!\rВозможно у Вас недостаточно прав доступа?"});
+    EXPECT_EQ(ReadBytes(project), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "p"), {}), 2);
+}
+
 TEST_F(ProjectCommands, ExportRefusesATemplatePathOutsideCp1251) {
     Script script;
     templateFile = dir.Write("Templates/日本.shab", kFourByFour);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <iostream>
 
+#include "core/AtomicFile.h"
 #include "core/Errors.h"
 #include "tools/verdan-batch/BatchArguments.h"
 #include "tools/verdan-batch/BatchCommands.h"
@@ -39,6 +40,7 @@ void FillWithoutDisplay(const BatchArguments& arguments, char* programName) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    verdan::IgnoreFileSizeSignal();
     BatchArguments arguments;
     try {
         arguments = ParseBatchArguments(std::vector<std::string>(argv + 1, argv + argc));
