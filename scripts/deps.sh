@@ -12,7 +12,7 @@ packages=(
   xvfb xauth
   desktop-file-utils
   poppler-utils
-  mythes-ru hunspell-ru
+  hunspell-ru
   "$@"
 )
 

@@ -192,14 +192,4 @@ bool StartsWithCapital(std::string_view text) {
     return (c >= kCyrA && c <= kCyrYa) || c == kCyrYo || (c >= 'A' && c <= 'Z');
 }
 
-std::string CapitalizeFirst(std::string_view text) {
-    std::string out(text);
-    if (out.empty()) return out;
-    const auto c = static_cast<unsigned char>(out[0]);
-    if (c >= kCyrSmallA) out[0] = static_cast<char>(c - 0x20);
-    else if (c == kCyrSmallYo) out[0] = static_cast<char>(kCyrYo);
-    else if (c >= 'a' && c <= 'z') out[0] = static_cast<char>(c - 0x20);
-    return out;
-}
-
 }  // namespace verdan::import

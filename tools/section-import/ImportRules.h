@@ -51,7 +51,5 @@ std::string_view TrimBlanks(std::string_view text);
 // True when the text starts with a capital letter, Cyrillic or Latin.
 bool StartsWithCapital(std::string_view text);
 
-// The text with its first letter in upper case.
-std::string CapitalizeFirst(std::string_view text);
 
 }  // namespace verdan::import

@@ -25,7 +25,9 @@ std::optional<LineProblem> RuleProblem(std::string_view word, std::string_view c
     if (answer.empty()) return LineProblem{"не слово из 2–9 русских букв"};
     if (checks.IsExcluded(word)) return LineProblem{"исключённое слово"};
     if (!IsCleanClue(clue)) return LineProblem{"вопрос пуст или содержит табуляцию, «?» или «*»"};
-    for (const std::string_view w : WordsOf(clue))
+    const auto words = WordsOf(clue);
+    if (words.empty()) return LineProblem{"в вопросе нет ни одного русского слова"};
+    for (const std::string_view w : words)
         if (checks.IsExcluded(w)) return LineProblem{"вопрос содержит исключённое слово", Cp1251ToUtf8(w)};
     if (PhraseSharesStem(answer, clue)) return LineProblem{"вопрос содержит корень ответа"};
     if (!checks.IsNounOrName(word))

@@ -9,7 +9,6 @@
 #include "tools/section-import/ImportRules.h"
 #include "tools/section-import/ListImport.h"
 #include "tools/section-import/SpellDictionary.h"
-#include "tools/section-import/ThesaurusImport.h"
 
 namespace verdan::import {
 namespace {
@@ -18,22 +17,18 @@ constexpr const char* kDefaultDictionary = "/usr/share/hunspell/ru_RU.dic";
 
 constexpr const char* kUsage =
     "Использование: section-import [параметры] РАЗДЕЛ.bs\n"
-    "Строит файл раздела из списков «слово<TAB>вопрос» и из тезауруса MyThes.\n"
+    "Строит файл раздела из списков «слово<TAB>вопрос».\n"
     "  --list ФАЙЛ       список в UTF-8 (можно несколько; первый важнее)\n"
-    "  --thesaurus ФАЙЛ  тезаурус MyThes (.dat): его слова идут после списков\n"
     "  --dic ФАЙЛ        словарь hunspell (.dic), по умолчанию /usr/share/hunspell/ru_RU.dic\n"
     "  --accept ФАЙЛ     существительные, которых словарь не отмечает (сокращения, несклоняемые)\n"
     "  --exclude ФАЙЛ    слова, которых не должно быть ни в ответах, ни в вопросах\n"
-    "  --all-words       брать из тезауруса не только существительные\n"
     "  --strict          не записывать раздел, если строка списка нарушает правило\n";
 
 struct Options {
     std::vector<std::filesystem::path> lists;
-    std::optional<std::filesystem::path> thesaurus;
     std::optional<std::filesystem::path> accept;
     std::optional<std::filesystem::path> exclude;
     std::filesystem::path dictionary = kDefaultDictionary;
-    bool allWords = false;
     bool strict = false;
     std::filesystem::path output;
 };
@@ -44,19 +39,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
     std::vector<std::string> positional;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool takesValue = arg == "--list" || arg == "--thesaurus" || arg == "--accept" || arg == "--dic" || arg == "--exclude";
+        const bool takesValue = arg == "--list" || arg == "--accept" || arg == "--dic" || arg == "--exclude";
         if (takesValue && i + 1 == args.size()) return std::nullopt;
         if (arg == "--list") options.lists.emplace_back(args[++i]);
-        else if (arg == "--thesaurus") options.thesaurus = args[++i];
         else if (arg == "--accept") options.accept = args[++i];
         else if (arg == "--dic") options.dictionary = args[++i];
         else if (arg == "--exclude") options.exclude = args[++i];
-        else if (arg == "--all-words") options.allWords = true;
         else if (arg == "--strict") options.strict = true;
         else if (arg.starts_with("--")) return std::nullopt;
         else positional.push_back(arg);
     }
-    if (positional.size() != 1 || (options.lists.empty() && !options.thesaurus)) return std::nullopt;
+    if (positional.size() != 1 || options.lists.empty()) return std::nullopt;
     options.output = positional.front();
     return options;
 }
@@ -74,10 +67,6 @@ int Import(const Options& options, std::ostream& out, std::ostream& err) {
             << " не записан.\n";
         return 1;
     }
-    if (options.thesaurus)
-        ImportThesaurus(ReadThesaurus(*options.thesaurus), {&dictionary, !options.allWords, checks.excluded}, section,
-                        report);
-
     const SectionFile built = section.Build();
     WriteSectionFile(options.output, built);
     out << DisplayPath(options.output) << '\n';

@@ -196,9 +196,5 @@ bool SpellDictionary::IsIrregularNoun(const std::string& folded) const {
     return nounForms > 0 && nounForms + caseForms >= 2;
 }
 
-WordKind SpellDictionary::KindOf(std::string_view word) const {
-    const auto it = entries_.find(FoldLower(word));
-    return it == entries_.end() ? WordKind::Unknown : it->second.kind;
-}
 
 }  // namespace verdan::import

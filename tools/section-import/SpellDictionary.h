@@ -26,7 +26,6 @@ public:
     // Words are cp1251, in any case; "ё" and "е" are the same letter here.
     bool IsEntry(std::string_view word) const;
     bool Knows(std::string_view word) const;  // an entry or a form a suffix rule makes of one
-    WordKind KindOf(std::string_view word) const;  // of an entry; Unknown for any other word
     // Declined as a noun (by its flags, or as an irregular noun by the case
     // forms listed beside it), or written with a capital (a name or an
     // abbreviation) and not declined as an adjective.

@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Rebuilds the shipped sections in data/Base from their sources: each themed
-# section from its list in data/Base/src, "General" from all those lists, its
-# own list of short words (src/General.txt) and the Russian thesaurus (nouns
-# only). Every list line must keep the importer's rules (accepted-nouns.txt
-# and excluded-words.txt beside this script).
+# section from its list in data/Base/src, "General" from all those lists and
+# its own (src/General.txt). Every list line must keep the importer's rules
+# (accepted-nouns.txt and excluded-words.txt beside this script).
 # Usage: build-sections.sh [section-import [output folder, default data/Base]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 importer=${1:-$root/build/bin/section-import}
-thesaurus=/usr/share/mythes/th_ru_RU_v2.dat
 rules=(--dic /usr/share/hunspell/ru_RU.dic --accept "$root/tools/section-import/accepted-nouns.txt"
        --exclude "$root/tools/section-import/excluded-words.txt")
 base=$root/data/Base
@@ -27,6 +25,5 @@ done
 echo "== General"
 # The union of the lists: a word of an earlier list is passed over, any
 # other broken rule (a question two answers of one length share) stops it.
-"$importer" --strict "${rules[@]}" "${lists[@]}" --list "$base/src/General.txt" --thesaurus "$thesaurus" \
-  "$out/General.bs" || status=1
+"$importer" --strict "${rules[@]}" "${lists[@]}" --list "$base/src/General.txt" "$out/General.bs" || status=1
 exit $status

@@ -80,11 +80,9 @@ TEST(ImportRules, CleanCluesHoldNothingTheQuestionFilterSwallows) {
         EXPECT_FALSE(IsCleanClue(Cp(bad))) << bad;
 }
 
-TEST(ImportRules, CapitalizingTouchesTheFirstLetterOnly) {
-    EXPECT_EQ(CapitalizeFirst(Cp("ёлка, ель")), Cp("Ёлка, ель"));
-    EXPECT_EQ(CapitalizeFirst(Cp("США")), Cp("США"));
-    EXPECT_EQ(CapitalizeFirst(""), "");
+TEST(ImportRules, TrimmingTakesTheBlanksAroundOnly) {
     EXPECT_EQ(TrimBlanks("  два слова "), "два слова");
+    EXPECT_EQ(TrimBlanks("   "), "");
 }
 
 }  // namespace

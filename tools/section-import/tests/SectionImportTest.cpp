@@ -19,7 +19,6 @@ protected:
         dir.Write("ru.aff", "SET UTF-8\nSFX H Y 1\nSFX H   а    ой     а\n");
         dic = dir.Write("ru.dic", "8\nкот/K\nсобака/H\nлес/K\nкрасный/AES\nпес/K\nпальто\nМосква/H\nстерва/H\n");
         accepted = dir.Write("accepted.txt", "# несклоняемые\nпальто\n");
-        thesaurus = dir.Write("th.dat", "UTF-8\nпёс|1\n(синоним)|собака|барбос\n");
     }
 
     int Run(std::vector<std::string> args) {
@@ -36,7 +35,6 @@ protected:
     test::TempDir dir;
     std::filesystem::path dic;
     std::filesystem::path accepted;
-    std::filesystem::path thesaurus;
     std::ostringstream out;
     std::ostringstream err;
 };
@@ -56,7 +54,8 @@ TEST_F(SectionImport, ListLinesBecomeSortedRecordsAndBadLinesAreNamed) {
                                 "красный\tЦвет мака\n"
                                 "пес\tВерный песик\n"
                                 "лес\tмурлыка.\n"
-                                "Москва\tСтолица России\n");
+                                "Москва\tСтолица России\n"
+                                "кот\t- 1 -\n");
     const auto bs = dir / "Pets.bs";
     ASSERT_EQ(Run({"--list", list.string(), bs.string()}), 0) << err.str();
     const SectionFile section = ReadSectionFile(bs);
@@ -65,24 +64,21 @@ TEST_F(SectionImport, ListLinesBecomeSortedRecordsAndBadLinesAreNamed) {
     ExpectProblems({"list.txt:6: слово повторяется в списке", "list.txt:7: не слово из 2–9 русских букв",
                     "list.txt:8: вопрос пуст или содержит", "list.txt:9: слова нет в словаре", "list.txt:10: вопрос пуст",
                     "list.txt:11: не существительное и не имя", "list.txt:12: вопрос содержит корень ответа",
-                    "list.txt:13: тот же вопрос у слова той же длины (КОТ)"});
+                    "list.txt:13: тот же вопрос у слова той же длины (КОТ)",
+                    "list.txt:15: в вопросе нет ни одного русского слова"});
     EXPECT_NE(out.str().find("Записано записей: 4"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("Отброшено: 8"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Отброшено: 9"), std::string::npos) << out.str();
 }
 
-TEST_F(SectionImport, ListsComeBeforeTheThesaurusAndTheFirstListWins) {
-    // "барбос" is in the thesaurus only, and a noun by its synonyms. A word
-    // an earlier list gave is no broken rule of a later one.
+TEST_F(SectionImport, TheFirstListWinsAndAWordOfAnEarlierListBreaksNoRule) {
     const auto first = dir.Write("a.txt", "собака\tЛает\n");
     const auto second = dir.Write("b.txt", "собака\tВерный друг\nкот\tМурлыка\n");
     const auto bs = dir / "Mix.bs";
-    ASSERT_EQ(Run({"--strict", "--thesaurus", thesaurus.string(), "--list", first.string(), "--list", second.string(),
-                   bs.string()}),
-              0)
-        << err.str();
-    EXPECT_EQ(test::RecordLines(ReadSectionFile(bs)), (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("ПЕС\t\tСобака, барбос"),
-                                                                     Cp("БАРБОС\t\tПёс, собака"), Cp("СОБАКА\t\tЛает")}));
+    ASSERT_EQ(Run({"--strict", "--list", first.string(), "--list", second.string(), bs.string()}), 0) << err.str();
+    EXPECT_EQ(test::RecordLines(ReadSectionFile(bs)),
+              (std::vector<std::string>{Cp("КОТ\t\tМурлыка"), Cp("СОБАКА\t\tЛает")}));
     EXPECT_EQ(err.str(), "");
+    EXPECT_NE(out.str().find("слово уже взято из прежнего списка: 1"), std::string::npos) << out.str();
 }
 
 TEST_F(SectionImport, ListsOfOneSectionShareNoQuestionBetweenAnswersOfOneLength) {

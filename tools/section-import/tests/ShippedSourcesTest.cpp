@@ -14,8 +14,8 @@ const std::filesystem::path kSourceDir = VERDAN_SOURCE_DIR;
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 TEST(ShippedSources, SectionsAreWhatTheirSourcesBuild) {
-    for (const char* system : {"/usr/share/mythes/th_ru_RU_v2.dat", "/usr/share/hunspell/ru_RU.dic"})
-        if (!std::filesystem::exists(system)) GTEST_SKIP() << system << " is not installed (scripts/deps.sh)";
+    constexpr const char* kDictionary = "/usr/share/hunspell/ru_RU.dic";
+    if (!std::filesystem::exists(kDictionary)) GTEST_SKIP() << kDictionary << " is not installed (scripts/deps.sh)";
     test::TempDir out;
     const std::string command = Quoted(kSourceDir / "tools/section-import/build-sections.sh") + " " +
                                 Quoted(SECTION_IMPORT_EXE) + " " + Quoted(out.path()) + " >/dev/null 2>&1";

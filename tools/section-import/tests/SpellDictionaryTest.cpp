@@ -8,7 +8,7 @@ namespace {
 
 using test::Cp;
 
-TEST(SpellDictionaryFile, KnowsItsWordsAndTheirKindInItsOwnEncoding) {
+TEST(SpellDictionaryFile, KnowsItsWordsAndTheirFormsInItsOwnEncoding) {
     test::TempDir dir;
     dir.Write("ru.aff", "SET microsoft-cp1251\n" + Cp("SFX A Y 2\n"
                                                     "SFX A   ый   ое     [^ц]ый\n"
@@ -24,11 +24,8 @@ TEST(SpellDictionaryFile, KnowsItsWordsAndTheirKindInItsOwnEncoding) {
     // condition holds: "куцый" ends in "цый", so no "куцое".
     for (const char* form : {"ежа", "ЁЖА", "красное", "красного", "куцого"}) EXPECT_TRUE(d.Knows(Cp(form))) << form;
     for (const char* form : {"кот", "куцое", "пальтоа", "красныйа", "ое"}) EXPECT_FALSE(d.Knows(Cp(form))) << form;
-    EXPECT_EQ(d.KindOf(Cp("еж")), WordKind::Noun);
-    EXPECT_EQ(d.KindOf(Cp("Чита")), WordKind::Noun);
-    EXPECT_EQ(d.KindOf(Cp("красный")), WordKind::Other);
-    EXPECT_EQ(d.KindOf(Cp("бежать")), WordKind::Other);
-    EXPECT_EQ(d.KindOf(Cp("пальто")), WordKind::Unknown);
+    for (const char* noun : {"еж", "Чита", "чита"}) EXPECT_TRUE(d.IsNounOrName(Cp(noun))) << noun;
+    for (const char* other : {"красный", "бежать", "пальто", "ежа"}) EXPECT_FALSE(d.IsNounOrName(Cp(other))) << other;
 }
 
 TEST(SpellDictionaryFile, ToldNounsAndNamesFromOtherWords) {
