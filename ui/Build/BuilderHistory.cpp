@@ -39,8 +39,12 @@ void TBuilder::CreateHistory() {
     ShowStepInHint(Redo, {});
     connect(History, &QUndoStack::canUndoChanged, Undo, &QAction::setEnabled);
     connect(History, &QUndoStack::canRedoChanged, Redo, &QAction::setEnabled);
-    connect(History, &QUndoStack::undoTextChanged, this, [this](const QString& step) { ShowStepInHint(Undo, step); });
-    connect(History, &QUndoStack::redoTextChanged, this, [this](const QString& step) { ShowStepInHint(Redo, step); });
+    // The stack empties itself, with these signals, while the window's
+    // children are destroyed: the hints must not reach back into the window.
+    connect(History, &QUndoStack::undoTextChanged, Undo,
+            [undo = Undo](const QString& step) { ShowStepInHint(undo, step); });
+    connect(History, &QUndoStack::redoTextChanged, Redo,
+            [redo = Redo](const QString& step) { ShowStepInHint(redo, step); });
     connect(Undo, &QAction::triggered, this, [this] { platform::RunGuarded([this] { UndoClick(); }); });
     connect(Redo, &QAction::triggered, this, [this] { platform::RunGuarded([this] { RedoClick(); }); });
 }
