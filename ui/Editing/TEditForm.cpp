@@ -6,6 +6,7 @@
 
 #include "core/ClueLines.h"
 #include "ui/Napravlenie/TNaprav.h"
+#include "ui/Verdan/RecordHistory.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/Colours.h"
 #include "ui/platform/CommandGuard.h"
@@ -56,6 +57,12 @@ void ReadableWhenDisabled(QWidget* w) {
 }
 
 bool ShiftHeld() { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
+
+// The step's name in the history: "изменение записи 3 по горизонтали".
+QString StepName(const QString& what, int number, RecordDirection direction) {
+    return QStringLiteral("%1 %2 %3").arg(what).arg(number).arg(
+        direction == RecordDirection::Horizontal ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали"));
+}
 
 }  // namespace
 
@@ -280,8 +287,12 @@ void TEditForm::sbOkClick() {
         platform::ShowError("Проверьте соответствие введёного\r               слова его маске!");
         return;
     }
+    CrosswordText before = windows_.Form1->CurrentText();
     WriteAnswer(answer);
     WriteQuestion();
+    windows_.Form1->RecordStep(StepName(QStringLiteral("изменение записи"), NumberAt(RecordCol, RecordRow),
+                                        loaded_->direction),
+                               std::move(before));
     eAnswer1->clear();
     sbOk->setEnabled(false);
     RecordChanged();
@@ -310,12 +321,14 @@ bool TEditForm::ClearRecord(int x, int y) {
         return false;
     if (state_.DirectionChoice != 'H' && state_.DirectionChoice != 'V') return false;
     const auto direction = state_.DirectionChoice == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
-    auto lines = windows_.Form1->QuestionLines();
+    CrosswordText before = windows_.Form1->CurrentText();
+    auto lines = before.lines;
     const auto emptied = verdan::EmptyRecord(state_.grid, lines, state_.HorizClueCount, x, y, direction,
                                              verdan::RecordLength(code, direction));
     for (const auto& c : emptied.cells)
         if (QLabel* panel = windows_.Form1->display->CellPanels[c.x][c.y]) panel->clear();
     if (emptied.clueLine != 0) windows_.Form1->ReplaceQuestionLine(emptied.clueLine, lines[emptied.clueLine]);
+    windows_.Form1->RecordStep(StepName(QStringLiteral("очистку записи"), NumberAt(x, y), direction), std::move(before));
     return true;
 }
 

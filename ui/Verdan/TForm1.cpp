@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QUndoStack>
 #include <QUrl>
 #include <fstream>
 
@@ -102,6 +103,8 @@ void TForm1::CreateActions() {
     Help = NewAction("Help", "&Помощь", "help");
     AboutProgram = NewAction("AboutProgram", "&О программе", "about");
 
+    CreateRecordHistory();
+
     ThemeGroup = new QActionGroup(this);
     ThemeGroup->setExclusive(true);
     for (size_t i = 0; i < verdan::kSections.size(); ++i) {
@@ -133,6 +136,8 @@ void TForm1::CreateMenus() {
 
     QMenu* edit = menuBar()->addMenu("&Правка");
     edit->setObjectName("N5");
+    edit->addActions({miUndo, miRedo});
+    edit->addSeparator();
     edit->addActions({EditRecord, EditBase});
 
     QMenu* format = menuBar()->addMenu("Фор&мат");
@@ -311,6 +316,7 @@ std::vector<std::string> TForm1::QuestionLines() const {
 }
 
 void TForm1::SetQuestionLines(const std::vector<std::string>& lines) {
+    RecordHistory->clear();
     QStringList text;
     for (const auto& line : lines) text << platform::FromCp(line);
     Question->setPlainText(text.join('\n'));

@@ -26,7 +26,9 @@
 #include "ui/Verdan/ModeTable.h"
 #include "ui/Verdan/Windows.h"
 
+class QUndoStack;
 class RecentFilesMenu;
+struct CrosswordText;
 
 class TForm1 : public QMainWindow, public MainActions {
     Q_OBJECT
@@ -81,6 +83,7 @@ public:
 
     // The memo's lines as cp1251 text.
     std::vector<std::string> QuestionLines() const;
+    // Replaces the memo's text; the record history starts anew.
     void SetQuestionLines(const std::vector<std::string>& lines);
     // Replaces one line of the memo in place (the view keeps its scroll position).
     void ReplaceQuestionLine(int index, const std::string& line);
@@ -89,6 +92,13 @@ public:
     void LoadQuestionFromDefTxt();
 
     QString TemplatesFolder() const;
+
+    // The record history (RecordHistory.h): the crossword's letters and
+    // clue lines now, putting them back, and a change of the record editor
+    // made since `before` recorded as one step named `what`.
+    CrosswordText CurrentText() const;
+    void ShowText(const CrosswordText& text);
+    void RecordStep(const QString& what, CrosswordText before);
 
     verdan::ProgramState& state;
     Windows& windows;
@@ -102,6 +112,9 @@ public:
     QToolButton* TBBuilder = nullptr;
     QToolButton* TBBuild = nullptr;
     RecentFilesMenu* RecentFiles = nullptr;
+    QUndoStack* RecordHistory = nullptr;
+    QAction* miUndo = nullptr;
+    QAction* miRedo = nullptr;
     QActionGroup* ThemeGroup = nullptr;
     std::array<QAction*, 7> ThemeItems{};  // General … Child, in the order of kSections
     QStatusBar* StatusBar1 = nullptr;
@@ -123,6 +136,8 @@ protected:
 
 private:
     void CreateActions();
+    void CreateRecordHistory();
+    void StepThroughHistory(bool back);
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
