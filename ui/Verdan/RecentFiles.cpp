@@ -51,7 +51,7 @@ bool RecentFilesMenu::IsMissing(const QAction* entry) const { return entry->prop
 void RecentFilesMenu::Rebuild() {
     clear();
     const QStringList files = Files();
-    if (files.isEmpty()) addAction(QStringLiteral("Список пуст"))->setEnabled(false);
+    if (files.isEmpty()) addAction(QStringLiteral("&Список пуст"))->setEnabled(false);
     for (int i = 0; i < files.size(); ++i) {
         const QFileInfo info(files[i]);
         const QString folder = fontMetrics().elidedText(info.absolutePath(), Qt::ElideMiddle, kFolderWidth);

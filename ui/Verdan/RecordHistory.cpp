@@ -43,17 +43,18 @@ void TForm1::RecordStep(const QString& what, CrosswordText before) {
 
 void TForm1::CreateRecordHistory() {
     RecordHistory = new QUndoStack(this);
-    miUndo = new QAction(QStringLiteral("Отменить"), this);
+    miUndo = new QAction(QStringLiteral("&Отменить"), this);
     miUndo->setObjectName("miUndo");
     miUndo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    miRedo = new QAction(QStringLiteral("Повторить"), this);
+    miRedo = new QAction(QStringLiteral("&Повторить"), this);
     miRedo->setObjectName("miRedo");
     miRedo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     for (QAction* action : {miUndo, miRedo}) action->setEnabled(false);
     connect(RecordHistory, &QUndoStack::canUndoChanged, miUndo, &QAction::setEnabled);
     connect(RecordHistory, &QUndoStack::canRedoChanged, miRedo, &QAction::setEnabled);
     const auto showStep = [](QAction* action, const QString& step) {
-        action->setStatusTip(step.isEmpty() ? QString() : action->text() + ' ' + step);
+        const QString command = QString(action->text()).remove('&');
+        action->setStatusTip(step.isEmpty() ? QString() : command + ' ' + step);
         action->setToolTip(action->statusTip());
     };
     connect(RecordHistory, &QUndoStack::undoTextChanged, this, [this, showStep](const QString& s) { showStep(miUndo, s); });
