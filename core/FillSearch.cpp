@@ -1,6 +1,7 @@
 #include "core/FillSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace verdan {
@@ -138,7 +139,7 @@ bool FillSearch::UpdateMasks(int v) {
     bool changed = false;
     // A small domain is cheaper to walk word by word than letter by letter.
     if (var.size <= lex.Blocks() * 2) {
-        std::vector<LetterSet> found(lex.Length());
+        std::array<LetterSet, kMaxWord> found{};
         for (int b = 0; b < lex.Blocks(); ++b)
             for (WordBlock m = domain[b]; m != 0; m &= m - 1) {
                 const int w = b * 64 + std::countr_zero(m);

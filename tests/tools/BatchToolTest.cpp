@@ -14,6 +14,7 @@
 #include "core/TextFile.h"
 #include "core/WordBase.h"
 #include "tests/support/BatchTool.h"
+#include "tests/support/LatticeTemplate.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan::test {
@@ -264,6 +265,10 @@ TEST_F(BatchTool, UsageErrorsExitWithTwoAndTheUsage) {
         {"fill", t, "--seed", "1.5"},
         {"fill", t, "--seed", "99999999999999999999"},
         {"fill", t, "--out"},
+        {"fill", t, "--time-limit", "5"},  // only with --complete
+        {"fill", t, "--complete", "--time-limit", "0"},
+        {"fill", t, "--complete", "--time-limit", "abc"},
+        {"info", t, "--complete"},
     };
     for (const QStringList& arguments : usageErrors) {
         const ToolRun run = RunBatchTool(arguments);
@@ -272,6 +277,28 @@ TEST_F(BatchTool, UsageErrorsExitWithTwoAndTheUsage) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(fs::exists(ToolDir() / "Main.cpr"));
+}
+
+TEST_F(BatchTool, CompleteFillsTheClassicTemplateWholeAndRepeatsForASeed) {
+    const QString classic = Arg(ToolDir() / "Templates" / "Классический 15x15.shab");
+    for (const char* name : {"a", "b"}) {
+        const ToolRun run = RunBatchTool({"fill", classic, "--complete", "--seed", "1", "--out", Arg(dir / name)});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "Заполнено 30 из 30 (100%)\n");
+        EXPECT_EQ(ReadBytes(dir / name / "Question.rtf").find("???"), std::string::npos);
+    }
+    for (const char* file : kOutputFiles) EXPECT_EQ(ReadBytes(dir / "a" / file), ReadBytes(dir / "b" / file)) << file;
+}
+
+TEST_F(BatchTool, CompleteEndsAtItsTimeLimitAndWritesTheBestFill) {
+    // Eight- and nine-letter slots crossing everywhere: the general section cannot fill them all.
+    const fs::path lattice = dir.Write("Lattice.shab", LatticeTemplateText(15, 9, 2));
+    const ToolRun run = RunBatchTool({"fill", Arg(lattice), "--complete", "--time-limit", "0.3", "--out", Arg(dir / "out")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("Заполнено ")) << run.out;
+    EXPECT_EQ(run.out.find("(100%)"), std::string::npos) << run.out;
+    EXPECT_FALSE(NothingWritten(dir / "out"));
+    EXPECT_NE(ReadBytes(dir / "out" / "Question.rtf").find("???"), std::string::npos);
 }
 
 TEST_F(BatchTool, OptionsMayComeInAnyOrderAndNegativeSeedsAreIntegers) {

@@ -1,45 +1,91 @@
 // Filling the template and choosing the section.
+#include <chrono>
+
 #include "core/ClueList.h"
+#include "core/CompleteFill.h"
 #include "core/Fill.h"
 #include "core/WordBase.h"
+#include "ui/Verdan/FillProgress.h"
+#include "ui/Verdan/FillTimeLimits.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Messages.h"
 #include "ui/platform/Pump.h"
 #include "ui/platform/Text.h"
 
-void TForm1::BuildClick() {
-    if (platform::IsBusy()) return;
+std::optional<TForm1::FillInputs> TForm1::ReadFillInputs() {
     if (!verdan::ReadBaseHeader(state.BaseFileName, state.BaseIndex)) {
         platform::ShowError(platform::FromUtf8(verdan::MissingSectionMessage(state.BaseFileName)));
-        return;
+        return std::nullopt;
     }
-    mode.FillStarted();
-    platform::BusyScope busy;
-    state.FillFinished = false;
-    verdan::FillOptions options;
-    options.seed = verdan::ClockSeed();
-    options.afterSlot = [] { platform::PumpEvents(); };
-    verdan::SectionFile section;
-    std::vector<std::string> defLines;
-    try {
-        section = verdan::ReadSectionFile(state.BaseFileName);
-        defLines = verdan::ReadDefLines(state.DataFile("Def.txt"));
-    } catch (...) {
-        mode.FillRefused();
-        throw;
-    }
+    FillInputs inputs;
+    inputs.section = verdan::ReadSectionFile(state.BaseFileName);
+    inputs.defLines = verdan::ReadDefLines(state.DataFile("Def.txt"));
+    return inputs;
+}
 
-    ProgressBar->setValue(0);
-    TimerForPrBar->start();
-    const std::vector<std::string> clueList =
-        verdan::FillTemplate(state, std::move(section), std::move(defLines), options);
+// The filled grid and its clue list on screen, the mode after a fill.
+void TForm1::ShowFill(const std::vector<std::string>& clueList) {
     display->ShowLetters();
     Question->clear();
     SetQuestionLines(clueList);
     mode.FillEnded(!state.ProjectFile.empty());
     state.FillFinished = true;
     state.Filled = true;
+}
+
+void TForm1::BuildClick() {
+    if (platform::IsBusy()) return;
+    std::optional<FillInputs> inputs = ReadFillInputs();
+    if (!inputs) return;
+    mode.FillStarted();
+    platform::BusyScope busy;
+    state.FillFinished = false;
+    verdan::FillOptions options;
+    options.seed = verdan::ClockSeed();
+    options.afterSlot = [] { platform::PumpEvents(); };
+
+    ProgressBar->setValue(0);
+    TimerForPrBar->start();
+    ShowFill(verdan::FillTemplate(state, std::move(inputs->section), std::move(inputs->defLines), options));
+}
+
+// The search runs on its own thread on a copy of the template; the window
+// takes the result when it ends.
+void TForm1::BuildCompleteClick() {
+    if (platform::IsBusy()) return;
+    std::optional<FillInputs> inputs = ReadFillInputs();
+    if (!inputs) return;
+    mode.FillStarted();
+    platform::BusyScope busy;
+    state.FillFinished = false;
+    const int slotTotal = state.slotList.SlotCount - 1;
+    verdan::ProgramState work = state;
+    std::vector<std::string> clueList;
+    FillProgress progress(this, slotTotal);
+    const auto limit = std::chrono::milliseconds(FillTimeLimitMs);
+    progress.Run([&](FillProgressState& shared) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        verdan::CompleteFillOptions options;
+        options.seed = verdan::ClockSeed();
+        options.stopRequested = [&] { return shared.stop || std::chrono::steady_clock::now() >= deadline; };
+        options.bestImproved = [&](int filled) { shared.best = filled; };
+        clueList = verdan::FillTemplateComplete(work, std::move(inputs->section), std::move(inputs->defLines), options);
+    });
+    state.grid = work.grid;
+    state.BaseIndex = work.BaseIndex;
+    state.FilledCount = work.FilledCount;
+    state.HorizClueCount = work.HorizClueCount;
+    ShowFill(clueList);
+    const QString message = state.FilledCount == slotTotal
+                                ? platform::FromUtf8(verdan::ProgressMessage(100))
+                                : platform::FromUtf8(verdan::IncompleteFillMessage(state.FilledCount, slotTotal));
+    platform::ShowInformation(message);
+}
+
+void TForm1::TimeLimitClick(int item) {
+    FillTimeLimitMs = kFillTimeLimits[item].ms;
+    RememberTimeLimit();
 }
 
 void TForm1::ItemThemeClick(int section) {

@@ -12,19 +12,17 @@ void Set(std::initializer_list<QAction*> actions, bool on) {
 }  // namespace
 
 void ModeTable::Start() {
-    Set({a_.New, a_.Save, a_.SaveAs, a_.miExport, a_.miReWrite, a_.EditRecord, a_.Build, a_.miTestGame,
+    Set({a_.New, a_.Save, a_.SaveAs, a_.miExport, a_.miReWrite, a_.EditRecord, a_.Build, a_.BuildComplete, a_.miTestGame,
          a_.miSaveResult},
         false);
 }
 
 void ModeTable::TemplateLoaded() {
-    Set({a_.Build}, true);
+    Set({a_.Build, a_.BuildComplete}, true);
     Set({a_.Save, a_.SaveAs, a_.miTestGame, a_.miSaveResult, a_.miReWrite, a_.EditRecord}, false);
 }
 
-void ModeTable::FillStarted() { Set({a_.Build}, false); }
-
-void ModeTable::FillRefused() { Set({a_.Build}, true); }
+void ModeTable::FillStarted() { Set({a_.Build, a_.BuildComplete}, false); }
 
 void ModeTable::FillEnded(bool projectImported) {
     Set({a_.Save, a_.SaveAs, a_.New, a_.EditRecord, a_.miExport}, true);
@@ -32,7 +30,7 @@ void ModeTable::FillEnded(bool projectImported) {
 }
 
 void ModeTable::GridCleared(bool projectImported) {
-    Set({a_.Build}, true);
+    Set({a_.Build, a_.BuildComplete}, true);
     Set({a_.miExport, a_.New, a_.Save, a_.EditRecord, a_.miTestGame, a_.miSaveResult}, false);
     Set({a_.miReWrite}, projectImported);
 }
@@ -48,13 +46,13 @@ void ModeTable::ProjectRewritten() { Set({a_.miReWrite}, false); }
 
 void ModeTable::ProjectImported() {
     Set({a_.New, a_.Save, a_.SaveAs, a_.EditRecord, a_.miExport}, true);
-    Set({a_.Build, a_.miReWrite, a_.miTestGame, a_.miSaveResult}, false);
+    Set({a_.Build, a_.BuildComplete, a_.miReWrite, a_.miTestGame, a_.miSaveResult}, false);
 }
 
 void ModeTable::GameLoaded() {
     Set({a_.miTestGame}, true);
     // The record editor would show and change the solution under the player's cells.
-    Set({a_.New, a_.Save, a_.SaveAs, a_.Build, a_.miExport, a_.miReWrite, a_.EditRecord, a_.miSaveResult}, false);
+    Set({a_.New, a_.Save, a_.SaveAs, a_.Build, a_.BuildComplete, a_.miExport, a_.miReWrite, a_.EditRecord, a_.miSaveResult}, false);
 }
 
 void ModeTable::GameTyped() { Set({a_.miSaveResult}, true); }

@@ -22,6 +22,7 @@ struct MainActions {
     QAction* RightJustify = nullptr;
     QAction* Font = nullptr;
     QAction* Build = nullptr;
+    QAction* BuildComplete = nullptr;  // on and off with Build, always
     QAction* TemplateBuilder = nullptr;
     QAction* miLoadGame = nullptr;
     QAction* miTestGame = nullptr;
@@ -39,7 +40,6 @@ public:
     void FillStarted();
     // The section file or Def.txt was refused before anything changed: the
     // fill commands are on again, so the fill can be retried once it is mended.
-    void FillRefused();
     void FillEnded(bool projectImported);
     void GridCleared(bool projectImported);
     void PicturesSaved();

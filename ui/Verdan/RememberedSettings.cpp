@@ -1,9 +1,11 @@
 // What the main window keeps between runs: its geometry and splitter, the
-// memo's font and alignment, the chosen section. Each value read back is
-// checked; anything missing or unreadable keeps the start-up default.
+// memo's font and alignment, the chosen section and the complete fill's
+// time limit. Each value read back is checked; anything missing or
+// unreadable keeps the start-up default.
 #include <QTextDocument>
 
 #include "core/WordBase.h"
+#include "ui/Verdan/FillTimeLimits.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/Settings.h"
 
@@ -14,6 +16,7 @@ const QString kSplitter = "MainWindow/splitter";
 const QString kMemoFont = "Memo/font";
 const QString kMemoAlignment = "Memo/alignment";
 const QString kSection = "Fill/section";
+const QString kTimeLimit = "Fill/timeLimitMs";
 
 struct NamedAlignment {
     const char* name;
@@ -33,6 +36,12 @@ void TForm1::RestoreSettings() {
     const QString alignment = settings.value(kMemoAlignment).toString();
     for (const auto& a : kAlignments)
         if (alignment == a.name) ApplyQuestionAlignment(a.alignment);
+    const int timeLimit = settings.value(kTimeLimit).toInt();
+    for (size_t i = 0; i < kFillTimeLimits.size(); ++i)
+        if (timeLimit == kFillTimeLimits[i].ms) {
+            FillTimeLimitMs = timeLimit;
+            TimeLimitItems[i]->setChecked(true);
+        }
 }
 
 void TForm1::SaveWindowSettings() {
@@ -54,5 +63,7 @@ int TForm1::RememberedSection() const {
         if (name == verdan::kSections[i].name) return static_cast<int>(i);
     return 0;
 }
+
+void TForm1::RememberTimeLimit() { platform::SaveSetting(kTimeLimit, FillTimeLimitMs); }
 
 void TForm1::RememberSection(int section) { platform::SaveSetting(kSection, verdan::kSections[section].name); }

@@ -17,6 +17,7 @@
 #include "core/TextFile.h"
 #include "ui/AboutProgram/TAbout.h"
 #include "ui/Build/TBuilder.h"
+#include "ui/Verdan/FillTimeLimits.h"
 #include "ui/EditBaseWord/TFormEditBase.h"
 #include "ui/Verdan/RecentFiles.h"
 #include "ui/platform/Colours.h"
@@ -96,6 +97,7 @@ void TForm1::CreateActions() {
     RightJustify = NewAction("RightJustify", "По &правому краю", "align_right");
     Font = NewAction("Font", "&Шрифт");
     Build = NewAction("Build", "&Заполнить шаблон", "fill");
+    BuildComplete = NewAction("BuildComplete", "Заполнить &без пропусков", "fill_complete");
     TemplateBuilder = NewAction("TemplateBuilder", "&Редактор шаблонов", "builder");
     miLoadGame = NewAction("miLoadGame", "&Загрузить");
     miTestGame = NewAction("miTestGame", "&Тестирование");
@@ -115,6 +117,16 @@ void TForm1::CreateActions() {
         ThemeItems[i] = item;
     }
     platform::MarkFreeMnemonics({ThemeItems.begin(), ThemeItems.end()});
+    TimeLimitGroup = new QActionGroup(this);
+    TimeLimitGroup->setExclusive(true);
+    for (const FillTimeLimit& limit : kFillTimeLimits) {
+        QAction* item = NewAction(limit.name, QString::fromUtf8(limit.caption));
+        item->setCheckable(true);
+        TimeLimitGroup->addAction(item);
+        TimeLimitItems.push_back(item);
+    }
+    TimeLimitItems[kDefaultFillTimeLimit]->setChecked(true);
+    platform::MarkFreeMnemonics({TimeLimitItems.begin(), TimeLimitItems.end()});
 }
 
 void TForm1::CreateMenus() {
@@ -151,10 +163,13 @@ void TForm1::CreateMenus() {
     QMenu* theme = fillParam->addMenu("&Раздел");
     theme->setObjectName("Theme");
     for (QAction* item : ThemeItems) theme->addAction(item);
+    QMenu* timeLimit = fillParam->addMenu("&Время поиска");
+    timeLimit->setObjectName("TimeLimit");
+    timeLimit->addActions(QList<QAction*>(TimeLimitItems.begin(), TimeLimitItems.end()));
 
     QMenu* builder = menuBar()->addMenu("Пос&троитель");
     builder->setObjectName("N");
-    builder->addActions({Build, TemplateBuilder});
+    builder->addActions({Build, BuildComplete, TemplateBuilder});
 
     QMenu* game = menuBar()->addMenu("&Игра");
     game->setObjectName("N10");
@@ -196,6 +211,7 @@ void TForm1::CreateToolBar() {
     TBBuilder = AddToolButton(TemplateBuilder, "TBBuilder", "Редактор шаблонов");
     ToolBar1->addSeparator();
     TBBuild = AddToolButton(Build, "TBBuild", "Заполнить поля текущего шаблона");
+    TBBuildComplete = AddToolButton(BuildComplete, "TBBuildComplete", "Заполнить все поля шаблона, подбирая слова с возвратами");
 }
 
 void TForm1::CreateClientArea() {
@@ -294,6 +310,9 @@ void TForm1::ConnectCommands() {
     OnTriggered(RightJustify, this, [this] { AlignQuestion(Qt::AlignRight); });
     OnTriggered(Font, this, [this] { FontClick(); });
     OnTriggered(Build, this, [this] { BuildClick(); });
+    OnTriggered(BuildComplete, this, [this] { BuildCompleteClick(); });
+    for (int i = 0; i < int(TimeLimitItems.size()); ++i)
+        OnTriggered(TimeLimitItems[i], this, [this, i] { TimeLimitClick(i); });
     OnTriggered(TemplateBuilder, this, [this] { TemplateBuilderClick(); });
     OnTriggered(miLoadGame, this, [this] { miLoadGameClick(); });
     OnTriggered(miTestGame, this, [this] { miTestGameClick(); });

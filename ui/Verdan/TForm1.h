@@ -49,6 +49,8 @@ public:
     void LoadTemplateClick();
     void NewClick();
     void BuildClick();
+    void BuildCompleteClick();
+    void TimeLimitClick(int item);
     void ItemThemeClick(int section);
     void TimerForPrBarTimer();
     void SaveClick();
@@ -111,6 +113,10 @@ public:
     QToolButton* TBSave = nullptr;
     QToolButton* TBBuilder = nullptr;
     QToolButton* TBBuild = nullptr;
+    QToolButton* TBBuildComplete = nullptr;
+    QActionGroup* TimeLimitGroup = nullptr;
+    std::vector<QAction*> TimeLimitItems;  // in the order of kFillTimeLimits
+    int FillTimeLimitMs = 10000;           // how long the complete fill may search
     RecentFilesMenu* RecentFiles = nullptr;
     QUndoStack* RecordHistory = nullptr;
     QAction* miUndo = nullptr;
@@ -148,11 +154,20 @@ private:
     // The section the program starts with (the remembered one, else
     // "<Общий>"): BaseFileName, panel 0, or the message of a missing file.
     void CheckStartSection(int section);
+    // The section and "Def.txt" for a fill; nullopt after the message when the
+    // section file is missing. A broken file throws, before anything changed.
+    struct FillInputs {
+        verdan::SectionFile section;
+        std::vector<std::string> defLines;
+    };
+    std::optional<FillInputs> ReadFillInputs();
+    void ShowFill(const std::vector<std::string>& clueList);
     void RestoreSettings();
     void SaveWindowSettings();
     void SaveMemoSettings();
     int RememberedSection() const;
     void RememberSection(int section);
+    void RememberTimeLimit();
     // Panel 1 of the status bar: the file's name, shortened with "…" when it
     // does not fit (the whole name in the panel's hint); empty for no file.
     void ShowFileName(const std::filesystem::path& file);
