@@ -126,7 +126,6 @@ void TForm1::CreateActions() {
         TimeLimitItems.push_back(item);
     }
     TimeLimitItems[kDefaultFillTimeLimit]->setChecked(true);
-    platform::MarkFreeMnemonics({TimeLimitItems.begin(), TimeLimitItems.end()});
 }
 
 void TForm1::CreateMenus() {
