@@ -4,7 +4,6 @@
 #include <QToolButton>
 #include <QUndoStack>
 
-#include "ui/Build/EditorTable.h"
 #include "ui/Build/FieldCommands.h"
 #include "ui/Build/TBuilder.h"
 #include "ui/platform/CommandGuard.h"
