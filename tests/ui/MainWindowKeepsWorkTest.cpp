@@ -73,14 +73,15 @@ protected:
         Keys(Qt::Key_N, Qt::ControlModifier);
         Keys(Qt::Key_S, Qt::ControlModifier);
         Keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        for (QAction* item : {f.New, f.Save, f.SaveAs, f.miExport, f.miReWrite, f.EditRecord, f.Build})
+        Keys(Qt::Key_Z, Qt::ControlModifier);
+        for (QAction* item : {f.New, f.Save, f.SaveAs, f.miExport, f.miReWrite, f.EditRecord, f.Build, f.miUndo})
             ClickMenuItem(f, item);
     }
 
     void ExpectTheStartOfTheProgram() {
         auto& f = form();
         for (QAction* off : {f.New, f.Save, f.SaveAs, f.miExport, f.miReWrite, f.EditRecord, f.Build, f.miTestGame,
-                             f.miSaveResult})
+                             f.miSaveResult, f.miUndo, f.miRedo})
             EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
         for (QToolButton* off : {f.TBNew, f.TBSave, f.TBBuild}) EXPECT_FALSE(off->isEnabled());
         EXPECT_TRUE(f.Open->isEnabled());
@@ -140,6 +141,23 @@ TEST_F(MainWindowKeepsWork, FailedOpenAfterSavedPicturesForgetsTheirFolder) {
     EXPECT_TRUE(form().Build->isEnabled());
     EXPECT_EQ(form().StatusPanels[1]->text(), "four.shab");
     EXPECT_EQ(script.Messages().size(), 1u);
+}
+
+TEST_F(MainWindowKeepsWork, AnOpenThatCannotReadDefTxtForgetsTheRecordChangesToo) {
+    Script script;
+    OpenAndFill(script);
+    QTest::mouseClick(form().display->NumberButtons[3][1], Qt::LeftButton, Qt::ShiftModifier);  // empties record 2
+    ASSERT_TRUE(form().miUndo->isEnabled());
+    std::filesystem::remove(dir / "Def.txt");
+    script.Answer(true);  // the emptied record is not saved as pictures
+    OpenByKey(templateFile, script);
+    ASSERT_EQ(script.Messages().size(), 2u);
+    EXPECT_TRUE(script.Texts()[1].contains("Def.txt")) << script.Texts()[1].toStdString();
+    ExpectTheStartOfTheProgram();
+    Keys(Qt::Key_Z, Qt::ControlModifier);
+    for (int y = 0; y <= kMaxGrid; ++y)
+        for (int x = 0; x <= kMaxGrid; ++x) ASSERT_EQ(state().grid.GridChars[x][y], kNoCell) << x << "," << y;
+    EXPECT_FALSE(form().Save->isEnabled());
 }
 
 TEST_F(MainWindowKeepsWork, ARefusedSectionOrDefTxtLeavesTheFillToBeRetried) {

@@ -1,4 +1,5 @@
 // Loading a template ("Открыть") and emptying the grid ("Очистить").
+#include <QUndoStack>
 
 #include "core/Project.h"
 #include "core/TemplateFile.h"
@@ -94,6 +95,7 @@ void TForm1::ShowNoCrossword() {
     state.GameFile.clear();
     state.GameTemplateFile.clear();
     state.Filled = false;
+    RecordHistory->clear();  // its steps would write the old crossword's letters
     ShowFileName({});
     mode.Start();
 }

@@ -57,8 +57,12 @@ void TForm1::CreateRecordHistory() {
         action->setStatusTip(step.isEmpty() ? QString() : command + ' ' + step);
         action->setToolTip(action->statusTip());
     };
-    connect(RecordHistory, &QUndoStack::undoTextChanged, this, [this, showStep](const QString& s) { showStep(miUndo, s); });
-    connect(RecordHistory, &QUndoStack::redoTextChanged, this, [this, showStep](const QString& s) { showStep(miRedo, s); });
+    // The stack empties itself, with these signals, while the window's
+    // children are destroyed: the hints must not reach back into the window.
+    connect(RecordHistory, &QUndoStack::undoTextChanged, miUndo,
+            [undo = miUndo, showStep](const QString& s) { showStep(undo, s); });
+    connect(RecordHistory, &QUndoStack::redoTextChanged, miRedo,
+            [redo = miRedo, showStep](const QString& s) { showStep(redo, s); });
     platform::OnTriggered(miUndo, this, [this] { StepThroughHistory(true); });
     platform::OnTriggered(miRedo, this, [this] { StepThroughHistory(false); });
 }
