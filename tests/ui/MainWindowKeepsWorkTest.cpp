@@ -69,21 +69,22 @@ protected:
     // buttons, the keys and the menu items.
     void TryEveryCrosswordCommand() {
         auto& f = form();
-        for (QToolButton* button : {f.TBNew, f.TBSave, f.TBBuild}) Click(button);
+        for (QToolButton* button : {f.TBNew, f.TBSave, f.TBBuild, f.TBBuildComplete}) Click(button);
         Keys(Qt::Key_N, Qt::ControlModifier);
         Keys(Qt::Key_S, Qt::ControlModifier);
         Keys(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         Keys(Qt::Key_Z, Qt::ControlModifier);
-        for (QAction* item : {f.New, f.Save, f.SaveAs, f.miExport, f.miReWrite, f.EditRecord, f.Build, f.miUndo})
+        for (QAction* item :
+             {f.New, f.Save, f.SaveAs, f.miExport, f.miReWrite, f.EditRecord, f.Build, f.BuildComplete, f.miUndo})
             ClickMenuItem(f, item);
     }
 
     void ExpectTheStartOfTheProgram() {
         auto& f = form();
-        for (QAction* off : {f.New, f.Save, f.SaveAs, f.miExport, f.miReWrite, f.EditRecord, f.Build, f.miTestGame,
-                             f.miSaveResult, f.miUndo, f.miRedo})
+        for (QAction* off : {f.New, f.Save, f.SaveAs, f.miExport, f.miReWrite, f.EditRecord, f.Build, f.BuildComplete,
+                             f.miTestGame, f.miSaveResult, f.miUndo, f.miRedo})
             EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
-        for (QToolButton* off : {f.TBNew, f.TBSave, f.TBBuild}) EXPECT_FALSE(off->isEnabled());
+        for (QToolButton* off : {f.TBNew, f.TBSave, f.TBBuild, f.TBBuildComplete}) EXPECT_FALSE(off->isEnabled());
         EXPECT_TRUE(f.Open->isEnabled());
         EXPECT_TRUE(state().TemplateFile.empty());
         EXPECT_TRUE(state().ProjectFile.empty());
@@ -160,33 +161,38 @@ TEST_F(MainWindowKeepsWork, AnOpenThatCannotReadDefTxtForgetsTheRecordChangesToo
     EXPECT_FALSE(form().Save->isEnabled());
 }
 
-TEST_F(MainWindowKeepsWork, ARefusedSectionOrDefTxtLeavesTheFillToBeRetried) {
+TEST_F(MainWindowKeepsWork, ARefusedSectionOrDefTxtLeavesBothFillsToBeRetried) {
     const auto section = dir / "Base/General.bs";
     const auto def = dir / "Def.txt";
     const std::pair<std::filesystem::path, std::string> broken[] = {
         {section, "5\r\na0\tb1\tc0\td0\te0\tf0\tg0\th0\r\n\r\nABC\t\tq"}, {def, "H\r\na\r\nV"}};
+    auto& f = form();
     Script script;
     for (const auto& [file, bytes] : broken) {
-        if (form().Save->isEnabled()) script.Answer(true);  // the fill before is not saved
+        if (f.Save->isEnabled()) script.Answer(true);  // the fill before is not saved
         OpenByKey(templateFile, script);
         const std::string good = ReadBytes(file);
         dir.Write(file.lexically_relative(dir.path()).string(), bytes);
-        const auto shown = script.Messages().size();
-        Click(form().TBBuild);
-        ASSERT_EQ(script.Messages().size(), shown + 1);
-        EXPECT_EQ(script.Messages().back().kind, platform::MessageKind::Error);
-        EXPECT_TRUE(script.Texts().back().contains(platform::FromPath(file))) << script.Texts().back().toStdString();
-        EXPECT_TRUE(form().Build->isEnabled());
-        EXPECT_TRUE(form().TBBuild->isEnabled());
-        EXPECT_FALSE(form().Save->isEnabled());
-        EXPECT_TRUE(Caption(1, 1).isEmpty());
+        for (QToolButton* fill : {f.TBBuild, f.TBBuildComplete}) {
+            const auto shown = script.Messages().size();
+            Click(fill);
+            ASSERT_EQ(script.Messages().size(), shown + 1) << fill->objectName().toStdString();
+            EXPECT_EQ(script.Messages().back().kind, platform::MessageKind::Error);
+            EXPECT_TRUE(script.Texts().back().contains(platform::FromPath(file))) << script.Texts().back().toStdString();
+            for (QAction* on : {f.Build, f.BuildComplete}) EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
+            for (QToolButton* on : {f.TBBuild, f.TBBuildComplete}) EXPECT_TRUE(on->isEnabled());
+            EXPECT_FALSE(f.Save->isEnabled());
+            EXPECT_TRUE(Caption(1, 1).isEmpty());
+        }
 
         dir.Write(file.lexically_relative(dir.path()).string(), good);
-        Click(form().TBBuild);
-        form().TimerForPrBar->stop();
-        EXPECT_EQ(script.Messages().size(), shown + 1);
-        EXPECT_FALSE(form().TBBuild->isEnabled());
-        EXPECT_TRUE(form().Save->isEnabled());
+        const auto shown = script.Messages().size();
+        Click(f.TBBuild);
+        f.TimerForPrBar->stop();
+        EXPECT_EQ(script.Messages().size(), shown);
+        EXPECT_FALSE(f.TBBuild->isEnabled());
+        EXPECT_FALSE(f.TBBuildComplete->isEnabled());
+        EXPECT_TRUE(f.Save->isEnabled());
         EXPECT_TRUE(state().Filled);
     }
     EXPECT_TRUE(script.AllConsumed());
