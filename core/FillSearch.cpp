@@ -122,7 +122,6 @@ void FillSearch::Restore(size_t mark) {
         trailBlocks_.resize(trailBlocks_.size() - blocks);
         std::copy(trailMasks_.end() - L, trailMasks_.end(), Masks(s.variable));
         trailMasks_.resize(trailMasks_.size() - L);
-        if (var.word == kEmpty && s.word != kEmpty) --emptyCount_;
         var.size = s.size;
         var.word = s.word;
         var.savedAt = s.savedAt;
@@ -180,9 +179,8 @@ bool FillSearch::Propagate() {
     for (size_t head = 0; head < queue_.size(); ++head) {
         const int v = queue_[head];
         queued_[v] = 0;
-        if (!Constrains(v)) continue;
         for (const Crossing& c : vars_[v].crossings)
-            if (vars_[c.other].word != kEmpty && !Revise(v, c)) {
+            if (vars_[c.other].word != kDropped && !Revise(v, c)) {
                 for (size_t rest = head + 1; rest < queue_.size(); ++rest) queued_[queue_[rest]] = 0;
                 queue_.clear();
                 return false;
@@ -211,9 +209,8 @@ bool FillSearch::Revise(int from, const Crossing& c) {
 bool FillSearch::Shrunk(int v) {
     vars_[v].size = CountWords(Domain(v), vars_[v].lex->Blocks());
     if (vars_[v].size == 0) {
-        if (vars_[v].word != kUnassigned || emptyCount_ >= allowedEmpty_) return false;
-        MakeEmpty(v);
-        return true;
+        lastEmptied_ = v;
+        return false;
     }
     if (UpdateMasks(v)) Enqueue(v);
     return true;
@@ -310,34 +307,18 @@ void FillSearch::RecordBest(const std::function<void(int)>& bestImproved) {
     if (bestImproved) bestImproved(count);
 }
 
-// A slot constrains its crossings once it has a word, and while unassigned
-// only when no further slot may stay empty: else it may yet take no word.
-bool FillSearch::Constrains(int v) const {
-    return vars_[v].word >= 0 || (vars_[v].word == kUnassigned && emptyCount_ >= allowedEmpty_);
-}
-
-// A saved variable whose words ran out stays empty; when that uses up the
-// allowance, every unassigned slot begins to constrain its crossings.
-void FillSearch::MakeEmpty(int v) {
-    vars_[v].word = kEmpty;
-    if (++emptyCount_ < allowedEmpty_) return;
-    for (int u = 0; u < static_cast<int>(vars_.size()); ++u)
-        if (vars_[u].word == kUnassigned) Enqueue(u);
-}
-
-// Every slot back to its words before the search, with a new allowance of
-// empty slots; false when the crossings already leave no fill.
-bool FillSearch::Reset(int allowedEmpty) {
+// Every slot in the search back to its words before the search and arc
+// consistency made again; false when that already leaves a slot without words.
+bool FillSearch::Reset() {
     decisions_.clear();
     trail_.clear();
     trailBlocks_.clear();
     trailMasks_.clear();
     for (int L = kMinWord; L <= kMaxWord; ++L) std::fill(uses_[L].begin(), uses_[L].end(), 0);
-    allowedEmpty_ = allowedEmpty;
-    emptyCount_ = 0;
     stamp_ = rootStamp_ = ++stamps_;
     for (int v = 0; v < static_cast<int>(vars_.size()); ++v) {
         Variable& var = vars_[v];
+        if (var.word == kDropped) continue;
         std::copy(blocks_.begin() + var.initial, blocks_.begin() + var.initial + var.lex->Blocks(), Domain(v));
         std::fill(Masks(v), Masks(v) + var.lex->Length(), LetterSet{});
         var.size = CountWords(Domain(v), var.lex->Blocks());
@@ -351,20 +332,30 @@ bool FillSearch::Reset(int allowedEmpty) {
     return true;
 }
 
+// False when no slot is left to drop.
+bool FillSearch::DropLastEmptied() {
+    int v = lastEmptied_;
+    if (v < 0 || vars_[v].word == kDropped)
+        for (v = 0; v < static_cast<int>(vars_.size()) && vars_[v].word == kDropped;) ++v;
+    if (v == static_cast<int>(vars_.size())) return false;
+    vars_[v].word = kDropped;
+    ++dropped_;
+    return true;
+}
+
 bool FillSearch::Run(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved) {
-    int allowedEmpty = 0;
-    bool consistent = Reset(allowedEmpty);
+    bool consistent = Reset();
     restartAt_ = kRestartBase * Luby(++restarts_);
     for (long long step = 1;; ++step) {
         if (step % kStepsPerPoll == 0 && stopRequested && stopRequested()) return false;
         if (!consistent) {
-            if (allowedEmpty >= static_cast<int>(vars_.size())) return false;
-            consistent = Reset(++allowedEmpty);
+            if (!DropLastEmptied()) return false;
+            consistent = Reset();
             continue;
         }
         RecordBest(bestImproved);
         const int v = ChooseVariable();
-        if (v < 0) return emptyCount_ == 0;
+        if (v < 0) return dropped_ == 0;
         const int w = ChooseWord(v);
         decisions_.push_back({v, w, trail_.size(), stamp_});
         stamp_ = ++stamps_;

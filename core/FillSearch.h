@@ -35,9 +35,10 @@ public:
 
     // Searches until every slot in the search has a word (true) or
     // `stopRequested` (polled every few steps) says so (false). When the
-    // search proves that no such fill exists, it begins again allowing one
-    // slot more to stay empty, so a crossword that cannot be completed gets
-    // a fill with the fewest empty slots that the time allows.
+    // search proves that no such fill exists, the slot whose words ran out
+    // last leaves the search, which begins again without it: a crossword
+    // that cannot be completed still gets its other slots filled, with arc
+    // consistency as strong as before.
     // `bestImproved` gets the number of slots of the best state so far.
     bool Run(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved);
 
@@ -67,7 +68,7 @@ private:
         std::vector<std::pair<int, int>> cells;  // (x, y) of each position
     };
     static constexpr int kUnassigned = -1;
-    static constexpr int kEmpty = -2;  // left without a word, within the allowance
+    static constexpr int kDropped = -2;  // out of the search: no fill with it was found
 
     struct Saved {
         int variable, size, word;
@@ -99,9 +100,8 @@ private:
     int ChooseWord(int v);
     bool Backtrack();
     void Restart();
-    bool Reset(int allowedEmpty);
-    bool Constrains(int v) const;
-    void MakeEmpty(int v);
+    bool Reset();
+    bool DropLastEmptied();
     void RecordBest(const std::function<void(int)>& bestImproved);
     void FillRemainder(SlotWords& result);
 
@@ -131,8 +131,8 @@ private:
     long long restartAt_ = 0;
     int restarts_ = 0;
 
-    int allowedEmpty_ = 0;    // slots that may stay without a word
-    int emptyCount_ = 0;
+    int lastEmptied_ = -1;    // the variable whose words ran out last
+    int dropped_ = 0;
     std::vector<int> best_;   // word per variable
     int bestCount_ = -1;
 };
