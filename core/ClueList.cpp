@@ -16,11 +16,14 @@ std::vector<std::string> ReadDefLines(const std::filesystem::path& file) {
     return lines;
 }
 
+std::string_view RecordQuestion(std::string_view recordLine) {
+    if (const size_t tab = recordLine.rfind('\t'); tab != std::string_view::npos) recordLine.remove_prefix(tab + 1);
+    return recordLine;
+}
+
 std::string ClueLine(int number, const std::string_view* takenRecord) {
     if (!takenRecord) return NoWordClueLine(number);
-    std::string_view question = *takenRecord;
-    if (const size_t tab = question.rfind('\t'); tab != std::string_view::npos) question.remove_prefix(tab + 1);
-    return std::to_string(number) + ". *" + std::string(question) + "*";
+    return std::to_string(number) + ". *" + std::string(RecordQuestion(*takenRecord)) + "*";
 }
 
 void AddClueLine(std::vector<std::string>& clueList, int& HorizClueCount, const CellNumbers& numbers,

@@ -22,8 +22,12 @@ constexpr int kDefLineCount = 4;
 // lines into the sort ranges, so it is refused with a UserError naming it.
 std::vector<std::string> ReadDefLines(const std::filesystem::path& file);
 
-// "n. *question*" with the text after the record line's last tab, or
-// NoWordClueLine for a slot without a word.
+// The question a record line gives its clue line: the text after its last
+// tab (the whole line when it has none).
+std::string_view RecordQuestion(std::string_view recordLine);
+
+// "n. *question*" with the record line's question, or NoWordClueLine for a
+// slot without a word.
 std::string ClueLine(int number, const std::string_view* takenRecord);
 
 // Adds the clue line of the slot whose first cell is (x, y): a horizontal

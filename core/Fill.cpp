@@ -130,21 +130,30 @@ void CandidateIndex::FillLetterLists(LengthGroup& g, std::string_view block, int
 int CandidateIndex::Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index,
                          const std::vector<std::string_view>& BaseWords, int s) const {
     const std::string pattern = SlotPattern(grid, slot);
-    const LengthGroup& g = groups_[slot.Length - kMinWord];
-    // The shortest list that every fitting record is on.
-    const int* first = g.all.data();
-    const int* last = first + g.all.size();
-    for (int i = 0; i < slot.Length; ++i) {
+    const std::span<const int> list = ShortestList(slot.Length, pattern);
+    return FirstInScanOrder(list.data(), list.data() + list.size(), BaseIndexAt(index, slot.Length).start, s,
+                            [&](int j) { return WordFits(grid, slot, pattern, RecordWord(BaseWords[j])); });
+}
+
+std::vector<int> CandidateIndex::FindAll(const Grid& grid, const TSlot& slot, std::string_view pattern,
+                                         const std::vector<std::string_view>& BaseWords) const {
+    std::vector<int> fitting;
+    if (slot.Length < kMinWord || slot.Length > kMaxWord || pattern.size() != slot.Length) return fitting;
+    for (const int j : ShortestList(slot.Length, pattern))
+        if (WordFits(grid, slot, pattern, RecordWord(BaseWords[j]))) fitting.push_back(j);
+    return fitting;
+}
+
+std::span<const int> CandidateIndex::ShortestList(int L, std::string_view pattern) const {
+    const LengthGroup& g = groups_[L - kMinWord];
+    std::span<const int> shortest(g.all);
+    for (int i = 0; i < L; ++i) {
         if (pattern[i] == '*') continue;
         const int k = i * kByteValues + static_cast<unsigned char>(pattern[i]);
-        if (g.offsets[k + 1] - g.offsets[k] < last - first) {
-            first = g.byLetter.get() + g.offsets[k];
-            last = g.byLetter.get() + g.offsets[k + 1];
-        }
+        const size_t size = g.offsets[k + 1] - g.offsets[k];
+        if (size < shortest.size()) shortest = {g.byLetter.get() + g.offsets[k], size};
     }
-    return FirstInScanOrder(first, last, BaseIndexAt(index, slot.Length).start, s, [&](int j) {
-        return WordFits(grid, slot, pattern, RecordWord(BaseWords[j]));
-    });
+    return shortest;
 }
 
 std::vector<std::string> SlotClueList(const Grid& grid, const SlotList& slotList, const SlotRecords& records,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,11 @@ public:
     explicit CandidateIndex(const std::vector<std::string_view>& BaseWords);
     int Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const std::vector<std::string_view>& BaseWords,
              int s) const;
+    // Every record, ascending, that fits the slot with `pattern` ("*" for a
+    // free cell) in place of the slot's own letters; none for a pattern that
+    // is not as long as the slot.
+    std::vector<int> FindAll(const Grid& grid, const TSlot& slot, std::string_view pattern,
+                             const std::vector<std::string_view>& BaseWords) const;
 
 private:
     // Record indexes of the words of one length, ascending: all of them, and
@@ -80,6 +86,8 @@ private:
     };
     // From the list lengths in `offsets` and the group's words back to back.
     static void FillLetterLists(LengthGroup& g, std::string_view block, int L);
+    // The shortest list of the slot's length that every record fitting `pattern` is on.
+    std::span<const int> ShortestList(int L, std::string_view pattern) const;
     std::vector<LengthGroup> groups_;  // index: length - kMinWord
 };
 

@@ -46,6 +46,7 @@ inline std::unique_ptr<Program> StartProgram() {
 inline int RunWindowBenchmarks(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_DATA_HOME", (BenchDir() / "data-home").c_str());
+    qputenv("XDG_CONFIG_HOME", (BenchDir() / "config-home").c_str());  // the program's settings
     QApplication app(argc, argv);
     GridDisplay::SetCurtainMs(0);
     platform::Script script;

@@ -245,6 +245,32 @@ TEST(CandidateIndex, FindsWhatTheScanFindsOnRandomInputs) {
     EXPECT_GT(pastTheGroup, 10);
 }
 
+// FindAll with a given pattern: every record the fit test takes, whatever
+// letters the grid itself holds along the slot.
+TEST(CandidateIndex, FindAllIsEveryRecordThatFitsThePattern) {
+    std::mt19937 rng(99);
+    const std::string letters = Cp("АОЯБ") + "*";
+    size_t total = 0;
+    for (int round = 0; round < 100; ++round) {
+        const SectionFile section = RandomSection(rng, round % 2 == 0);
+        const ProgramState state = Lattice(3 + 2 * (rng() % 4), 3 + 2 * (rng() % 4));
+        const CandidateIndex index(section.records);
+        for (size_t i = 1; i < state.slotList.Slots.size(); ++i) {
+            const TSlot& slot = state.slotList.Slots[i];
+            std::string pattern;
+            for (int k = 0; k < slot.Length; ++k) pattern += letters[rng() % letters.size()];
+            std::vector<int> expected;
+            for (int j = 0; j < static_cast<int>(section.records.size()); ++j)
+                if (WordFits(state.grid, slot, pattern, RecordWord(section.records[j]))) expected.push_back(j);
+            EXPECT_EQ(index.FindAll(state.grid, slot, pattern, section.records), expected) << round << " " << i;
+            total += expected.size();
+        }
+        const TSlot& first = state.slotList.Slots[1];
+        EXPECT_TRUE(index.FindAll(state.grid, first, std::string(first.Length + 1, '*'), section.records).empty());
+    }
+    EXPECT_GT(total, 200u);
+}
+
 TEST(CandidateIndex, WholeFillsEqualTheScanningFillAndRepeatWithTheSeed) {
     std::mt19937 rng(7);
     for (int round = 0; round < 60; ++round) {

@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 
 #include "core/ClueLines.h"
+#include "core/FittingWords.h"
+#include "core/KeyFilters.h"
+#include "ui/Editing/FittingWordsList.h"
 #include "ui/Napravlenie/TNaprav.h"
 #include "ui/Verdan/RecordHistory.h"
 #include "ui/Verdan/TForm1.h"
@@ -20,6 +23,8 @@
 using verdan::RecordDirection;
 
 namespace {
+
+constexpr int kWordsWidth = 250;  // the fitting words beside the record
 using platform::kNavy;
 using platform::kSkyBlue;
 using platform::Paint;
@@ -71,7 +76,7 @@ TEditForm::TEditForm(verdan::ProgramState& state, Windows& windows) : state_(sta
     setWindowTitle(QStringLiteral("Редактор записей"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
-    setFixedSize(394, 197);
+    setFixedSize(394 + kWordsWidth, 197);
     Paint(this, QPalette::Window, Qt::black);
     CreateControls();
     windows_.Form1->display->onNumberButtonClick = [this](QToolButton* button) {
@@ -127,7 +132,10 @@ void TEditForm::CreateControls() {
     eAnswer1->setObjectName("eAnswer1");
     eAnswer1->setGeometry(82, 40, 150, 28);
     eAnswer1->setFont(platform::PixelFont(platform::kTimes, 19, true));
-    connect(eAnswer1, &QLineEdit::textChanged, this, [this](const QString& text) { sbOk->setEnabled(!text.isEmpty()); });
+    connect(eAnswer1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        sbOk->setEnabled(!text.isEmpty());
+        Words->Narrow(platform::ToCp(text));
+    });
     NewCaption(panel2, "Вопрос:", {6, 76, 228, 22});
     mQuest1 = new platform::QuestionMemo(panel2);
     mQuest1->setObjectName("mQuest1");
@@ -138,6 +146,12 @@ void TEditForm::CreateControls() {
     Paint(mQuest1, QPalette::Text, kNavy);
     connect(mQuest1, &QPlainTextEdit::textChanged, this,
             [this] { sbOk->setEnabled(!mQuest1->toPlainText().isEmpty()); });
+
+    Words = new FittingWordsList(this);
+    Words->setGeometry(394, 0, kWordsWidth, 197);
+    Words->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Paint(Words, QPalette::Window, kSkyBlue);
+    Words->onChosen = [this](const QString& word, const QString& question) { TakeFittingWord(word, question); };
 
     auto* panel3 = NewPanel(this, {0, 162, 394, 35});
     panel3->setObjectName("Panel3");
@@ -238,6 +252,7 @@ bool TEditForm::NumberButtonClick(QToolButton* sender) {
     }
     loaded_ = RecordToLoad(RecordCol, RecordRow);
     eMask1->clear();
+    Words->Clear();
     if (loaded_) LoadRecord(*loaded_);
     sbOk->setEnabled(false);
     // Only a double start loads nothing without a refusal: its direction question was cancelled.
@@ -271,6 +286,19 @@ void TEditForm::LoadRecord(const LoadedRecord& record) {
     RecordClueLine = verdan::FindRecordClueLine(book, record.direction, NumberAt(RecordCol, RecordRow));
     eMask1->setText(platform::FromCp(mask));
     if (RecordClueLine != 0) mQuest1->setPlainText(platform::FromCp(verdan::ClueQuestion(lines[RecordClueLine])));
+    ShowFittingWords();
+}
+
+void TEditForm::ShowFittingWords() {
+    Words->ShowRecord(state_.BaseFileName, state_.grid, state_.slotList,
+                      verdan::RecordSlot(RecordCol, RecordRow, loaded_->direction, loaded_->length),
+                      platform::ToCp(eMask1->text()));
+}
+
+// A chosen word goes into the fields as if typed; Изменить still confirms it.
+void TEditForm::TakeFittingWord(const QString& word, const QString& question) {
+    eAnswer1->setText(platform::FromCp(verdan::FilterAnswerText(platform::ToCp(word))));
+    mQuest1->setPlainText(platform::FromCp(verdan::FilterQuestionText(platform::ToCp(question))));
 }
 
 void TEditForm::sbOkClick() {
@@ -295,6 +323,7 @@ void TEditForm::sbOkClick() {
                                std::move(before));
     eAnswer1->clear();
     sbOk->setEnabled(false);
+    ShowFittingWords();  // the written word now stands in the grid
     RecordChanged();
 }
 

@@ -15,6 +15,8 @@
 #include "core/RecordMasks.h"
 #include "ui/Verdan/Windows.h"
 
+class FittingWordsList;
+
 namespace platform {
 class AnswerEdit;
 class QuestionMemo;
@@ -47,6 +49,7 @@ public:
     platform::QuestionMemo* mQuest1 = nullptr;
     QToolButton* sbOk = nullptr;
     QToolButton* sbCancel = nullptr;
+    FittingWordsList* Words = nullptr;
 
     int NumberCount = 0;
     int RecordCol = 0;
@@ -68,6 +71,8 @@ private:
     std::optional<verdan::GridCell> FindNumberButton(const QString& text) const;
     std::optional<LoadedRecord> RecordToLoad(int x, int y);
     void LoadRecord(const LoadedRecord& record);
+    void ShowFittingWords();
+    void TakeFittingWord(const QString& word, const QString& question);
     void WriteAnswer(const std::string& answer);
     void WriteQuestion();
     bool ClearRecord(int x, int y);
