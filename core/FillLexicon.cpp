@@ -28,9 +28,10 @@ FillLexicon::FillLexicon(const std::vector<std::string_view>& BaseWords,
 }
 
 // Sorting the (word, record) pairs and cutting runs of equal words is much
-// faster than collecting the words in a set.
+// faster than collecting the words in a set; a section as the editor keeps
+// it is sorted already.
 void FillLexicon::BuildLength(LengthLexicon& lex, std::vector<std::pair<std::string_view, std::int32_t>>& pairs) const {
-    std::sort(pairs.begin(), pairs.end());
+    if (!std::is_sorted(pairs.begin(), pairs.end())) std::sort(pairs.begin(), pairs.end());
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (i == 0 || pairs[i].first != pairs[i - 1].first) {
             if (i != 0) lex.recordStart_.push_back(static_cast<std::int32_t>(i));
