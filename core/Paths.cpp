@@ -37,4 +37,6 @@ std::filesystem::path FullPath(const std::filesystem::path& file) {
     return std::filesystem::absolute(file).lexically_normal();
 }
 
+std::string CrosswordTitle(const std::filesystem::path& templateFile) { return templateFile.stem().string(); }
+
 }  // namespace verdan

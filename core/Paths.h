@@ -1,6 +1,7 @@
 #pragma once
 // Path texts the shell shows or receives: the shortened form of the file
-// list, the template extension test, and the file named on the command line.
+// list, the template extension test, the file named on the command line and
+// the crossword's title.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,5 +29,8 @@ std::filesystem::path JoinCommandLineArguments(const std::vector<std::string>& a
 // The full path as the open dialog gives it: absolute against the current
 // folder, with "." and ".." resolved by name and symbolic links kept.
 std::filesystem::path FullPath(const std::filesystem::path& file);
+
+// The title of a crossword: its template's file name without the extension, UTF-8.
+std::string CrosswordTitle(const std::filesystem::path& templateFile);
 
 }  // namespace verdan

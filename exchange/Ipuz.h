@@ -14,14 +14,12 @@ namespace verdan {
 
 inline constexpr char kIpuzVersion[] = "http://ipuz.org/v2";
 inline constexpr char kIpuzCrosswordKind[] = "http://ipuz.org/crossword#1";
+inline constexpr char kIpuzExtension[] = ".ipuz";
 
 // The bytes of the ipuz file of the crossword in `grid` with the clue list
 // `clueLines` (laid out as a fill leaves it) and `title` (UTF-8). A clue
 // list without a slot's line is refused with a UserError.
 std::string FormatIpuz(const Grid& grid, const std::vector<std::string>& clueLines, const std::string& title);
-
-// The title of a crossword: its template's name without the extension, UTF-8.
-std::string CrosswordTitle(const std::filesystem::path& templateFile);
 
 // An ipuz crossword in the program's model.
 struct IpuzCrossword {

@@ -63,8 +63,6 @@ std::string FormatIpuz(const Grid& grid, const std::vector<std::string>& clueLin
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }
 
-std::string CrosswordTitle(const std::filesystem::path& templateFile) { return templateFile.stem().string(); }
-
 std::filesystem::path IpuzTemplateFile(const std::filesystem::path& ipuzFile) {
     return std::filesystem::path(ipuzFile).replace_extension(".shab");
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/Cp1251.h"
+#include "core/Errors.h"
 #include "render/VectorGrid.h"
 
 namespace verdan {
@@ -156,7 +157,8 @@ PrintedCrossword MakePrintedCrossword(const Grid& grid, const std::vector<std::s
 void PaintCrosswordPages(QPagedPaintDevice& device, const PrintedCrossword& crossword) {
     const PageLayouter pages(device, crossword);
     const Layout layout = pages.Best();
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device)) throw UserError("Не удалось начать печать: принтер или файл недоступен.");
     painter.setPen(Qt::black);
     DrawTitle(painter, pages, QString::fromStdString(crossword.title));
     DrawGrid(painter, crossword.grid, layout.grid.topLeft(), layout.cell, false);

@@ -26,7 +26,8 @@ struct PrintedCrossword {
 PrintedCrossword MakePrintedCrossword(const Grid& grid, const std::vector<std::string>& clueLines,
                                       const std::string& title);
 
-// Paints every page on `device`, starting a new page on it for each after the first.
+// Paints every page on `device`, starting a new page on it for each after
+// the first; a device that cannot be painted on is refused with a UserError.
 void PaintCrosswordPages(QPagedPaintDevice& device, const PrintedCrossword& crossword);
 
 // The pages as a PDF file, A4, with the fonts embedded.

@@ -1,5 +1,6 @@
 // Writing ipuz, and reading back what was written.
 #include "core/Fill.h"
+#include "core/Paths.h"
 #include "core/TemplateFile.h"
 #include "core/TextFile.h"
 #include "tests/exchange/IpuzFixture.h"

@@ -3,6 +3,7 @@
 
 #include "core/Project.h"
 #include "core/TemplateFile.h"
+#include "exchange/Ipuz.h"
 #include "ui/Verdan/RecentFiles.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
@@ -72,6 +73,10 @@ void TForm1::OpenRecentFile(const QString& file) {
     const std::filesystem::path path = platform::ToPath(file);
     if (path.extension() == std::filesystem::path(verdan::kProjectFileName).extension()) {
         ImportProject(path);
+        return;
+    }
+    if (path.extension() == verdan::kIpuzExtension) {
+        ImportIpuz(path);
         return;
     }
     // Opened as a dropped file is: without the dialog, through the discard

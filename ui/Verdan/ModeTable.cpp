@@ -11,21 +11,26 @@ void Set(std::initializer_list<QAction*> actions, bool on) {
 }
 }  // namespace
 
+void ModeTable::SetSaveAs(bool on) { Set({a_.SaveAs, a_.miExportPdf, a_.miExportSvg, a_.miPrint, a_.miExportIpuz}, on); }
+
 void ModeTable::Start() {
-    Set({a_.New, a_.Save, a_.SaveAs, a_.miExport, a_.miReWrite, a_.EditRecord, a_.Build, a_.BuildComplete, a_.miTestGame,
+    SetSaveAs(false);
+    Set({a_.New, a_.Save, a_.miExport, a_.miReWrite, a_.EditRecord, a_.Build, a_.BuildComplete, a_.miTestGame,
          a_.miSaveResult},
         false);
 }
 
 void ModeTable::TemplateLoaded() {
     Set({a_.Build, a_.BuildComplete}, true);
-    Set({a_.Save, a_.SaveAs, a_.miTestGame, a_.miSaveResult, a_.miReWrite, a_.EditRecord}, false);
+    SetSaveAs(false);
+    Set({a_.Save, a_.miTestGame, a_.miSaveResult, a_.miReWrite, a_.EditRecord}, false);
 }
 
 void ModeTable::FillStarted() { Set({a_.Build, a_.BuildComplete}, false); }
 
 void ModeTable::FillEnded(bool projectImported) {
-    Set({a_.Save, a_.SaveAs, a_.New, a_.EditRecord, a_.miExport}, true);
+    SetSaveAs(true);
+    Set({a_.Save, a_.New, a_.EditRecord, a_.miExport}, true);
     if (projectImported) Set({a_.miReWrite}, true);
 }
 
@@ -45,14 +50,16 @@ void ModeTable::RecordChanged(bool projectImported) {
 void ModeTable::ProjectRewritten() { Set({a_.miReWrite}, false); }
 
 void ModeTable::ProjectImported() {
-    Set({a_.New, a_.Save, a_.SaveAs, a_.EditRecord, a_.miExport}, true);
+    SetSaveAs(true);
+    Set({a_.New, a_.Save, a_.EditRecord, a_.miExport}, true);
     Set({a_.Build, a_.BuildComplete, a_.miReWrite, a_.miTestGame, a_.miSaveResult}, false);
 }
 
 void ModeTable::GameLoaded() {
     Set({a_.miTestGame}, true);
     // The record editor would show and change the solution under the player's cells.
-    Set({a_.New, a_.Save, a_.SaveAs, a_.Build, a_.BuildComplete, a_.miExport, a_.miReWrite, a_.EditRecord, a_.miSaveResult}, false);
+    SetSaveAs(false);
+    Set({a_.New, a_.Save, a_.Build, a_.BuildComplete, a_.miExport, a_.miReWrite, a_.EditRecord, a_.miSaveResult}, false);
 }
 
 void ModeTable::GameTyped() { Set({a_.miSaveResult}, true); }

@@ -11,6 +11,11 @@ struct MainActions {
     QAction* Open = nullptr;
     QAction* Save = nullptr;
     QAction* SaveAs = nullptr;
+    QAction* miExportPdf = nullptr;
+    QAction* miExportSvg = nullptr;
+    QAction* miPrint = nullptr;
+    QAction* miExportIpuz = nullptr;
+    QAction* miImportIpuz = nullptr;
     QAction* miExport = nullptr;
     QAction* miImport = nullptr;
     QAction* miReWrite = nullptr;
@@ -57,6 +62,10 @@ public:
     bool ProjectUnsaved() const;   // "Перезаписать" enabled
 
 private:
+    // "Сохранить как ..." with the commands that write the crossword in
+    // other forms, which are on exactly when it is.
+    void SetSaveAs(bool on);
+
     MainActions a_;
 };
 

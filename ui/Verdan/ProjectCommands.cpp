@@ -1,10 +1,15 @@
-// Project export, import and rewrite.
+// Project export, import and rewrite, and the import of ipuz crosswords.
 
+#include "core/AtomicFile.h"
+#include "core/ClueList.h"
 #include "core/Project.h"
+#include "core/TextFile.h"
+#include "exchange/Ipuz.h"
 #include "ui/Verdan/RecentFiles.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Dialogs.h"
+#include "ui/platform/Messages.h"
 #include "ui/platform/Text.h"
 
 namespace {
@@ -29,6 +34,20 @@ std::optional<std::filesystem::path> ChooseExportFolder(TForm1& form) {
     std::error_code ignored;
     std::filesystem::create_directory(folder, ignored);
     return folder;
+}
+
+// Writes the template of an imported ipuz file; false when the user keeps
+// another file of that name. The same bytes already there are kept without asking.
+bool WriteIpuzTemplate(const std::filesystem::path& file, const std::string& text) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        if (std::filesystem::is_regular_file(file, ec) && verdan::ReadFileBytes(file) == text) return true;
+        if (!platform::AskWarning("Файл шаблона " + platform::FromPath(file) +
+                                  " уже существует.\rЗаменить его шаблоном импортируемого кроссворда?"))
+            return false;
+    }
+    verdan::WriteFileAtomically(file, text);
+    return true;
 }
 
 }  // namespace
@@ -74,22 +93,55 @@ void TForm1::ImportProject(const std::filesystem::path& file) {
     const verdan::LoadedProject& project = *chosen;
 
     platform::BusyScope busy;
-    state.GameFile.clear();
     state.ProjectFile = project.ProjectFile;
     state.TemplateFile = project.TemplateFile;
+    ShowImportedCrossword(project.grid, project.cells, project.clues, project.ProjectFile);
+}
+
+void TForm1::ShowImportedCrossword(const verdan::Grid& templateGrid, const verdan::ProjectCells& cells,
+                                   const std::vector<std::string>& clues, const std::filesystem::path& shownFile) {
+    state.GameFile.clear();
     state.Filled = true;
     display->CoverGrid();
     ClearGrid();
-    SetQuestionLines(project.clues);
-    state.grid = project.grid;
+    SetQuestionLines(clues);
+    state.grid = templateGrid;
     display->BuildGridDisplay();
     verdan::ExtractSlots(state.grid, state.slotList);
     verdan::OrderSlots(state.slotList);
-    ShowFileName(project.ProjectFile);
+    ShowFileName(shownFile);
     state.HorizClueCount = verdan::CountHorizontalStarts(state.grid);
-    verdan::PlaceProjectLetters(project.cells, state.grid);
+    verdan::PlaceProjectLetters(cells, state.grid);
     display->ShowLetters();
     state.SaveDir.clear();
     mode.ProjectImported();
-    RecentFiles->Add(platform::FromPath(project.ProjectFile));
+    RecentFiles->Add(platform::FromPath(shownFile));
+}
+
+void TForm1::miImportIpuzClick() { ImportIpuz({}); }
+
+// The crossword of an ipuz file, with its grid written as the template
+// "<name>.shab" beside it (after a question when another file of that name
+// is there); it is then on screen as an imported project without a project
+// folder, so "Перезаписать" stays off.
+void TForm1::ImportIpuz(const std::filesystem::path& file) {
+    if (platform::IsBusy() || !ConfirmDiscard(mode, kImportQuestions)) return;
+    std::filesystem::path ipuzFile = file;
+    if (ipuzFile.empty()) {
+        platform::FileDialogOptions options;
+        options.title = "Импорт из ipuz";
+        options.folder = TemplatesFolder();
+        options.filter = "Файлы ipuz (*.ipuz)";
+        const auto chosen = platform::GetOpenFileName(this, options);
+        if (!chosen) return;
+        ipuzFile = platform::ToPath(*chosen);
+    }
+    const verdan::IpuzCrossword crossword = verdan::ReadIpuz(ipuzFile, verdan::ReadDefLines(state.DataFile("Def.txt")));
+    const std::filesystem::path templateFile = verdan::IpuzTemplateFile(ipuzFile);
+    if (!WriteIpuzTemplate(templateFile, crossword.templateText)) return;
+
+    platform::BusyScope busy;
+    state.ProjectFile.clear();
+    state.TemplateFile = templateFile;
+    ShowImportedCrossword(crossword.grid, crossword.cells, crossword.clues, ipuzFile);
 }

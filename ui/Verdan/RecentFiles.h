@@ -1,5 +1,5 @@
 #pragma once
-// "Последние файлы": the templates and projects last opened or imported,
+// "Последние файлы": the templates, projects and ipuz files last opened or imported,
 // newest first, at most eight, kept in the settings. A file that is gone is
 // shown greyed; choosing it takes it off the list with a message.
 #include <QMenu>

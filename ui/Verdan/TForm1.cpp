@@ -82,6 +82,12 @@ void TForm1::CreateActions() {
     Save->setShortcut(QKeySequence("Ctrl+S"));
     SaveAs = NewAction("SaveAs", "Сохранить &как ...");
     SaveAs->setShortcut(QKeySequence("Ctrl+Shift+S"));
+    miExportPdf = NewAction("miExportPdf", "&Экспорт в PDF...");
+    miExportSvg = NewAction("miExportSvg", "Экспор&т в SVG...");
+    miPrint = NewAction("miPrint", "П&ечать...");
+    miPrint->setShortcut(QKeySequence("Ctrl+P"));
+    miExportIpuz = NewAction("miExportIpuz", "Экспорт в &ipuz...");
+    miImportIpuz = NewAction("miImportIpuz", "&Импорт из ipuz...");
     miExport = NewAction("miExport", "<-- &Экспорт -->");
     miImport = NewAction("miImport", "--> &Импорт <--");
     miReWrite = NewAction("miReWrite", "&Перезаписать");
@@ -131,7 +137,7 @@ void TForm1::CreateActions() {
 void TForm1::CreateMenus() {
     QMenu* file = menuBar()->addMenu("&Файл");
     file->setObjectName("N1");
-    file->addActions({New, Open, Save, SaveAs});
+    file->addActions({New, Open, Save, SaveAs, miExportPdf, miExportSvg, miPrint, miExportIpuz, miImportIpuz});
     file->addSeparator();
     QMenu* project = file->addMenu("&Проэкт");
     project->setObjectName("miProject");
@@ -298,6 +304,11 @@ void TForm1::ConnectCommands() {
     OnTriggered(Open, this, [this] { LoadTemplateClick(); });
     OnTriggered(Save, this, [this] { SaveClick(); });
     OnTriggered(SaveAs, this, [this] { SaveAsClick(); });
+    OnTriggered(miExportPdf, this, [this] { miExportPdfClick(); });
+    OnTriggered(miExportSvg, this, [this] { miExportSvgClick(); });
+    OnTriggered(miPrint, this, [this] { miPrintClick(); });
+    OnTriggered(miExportIpuz, this, [this] { miExportIpuzClick(); });
+    OnTriggered(miImportIpuz, this, [this] { miImportIpuzClick(); });
     OnTriggered(miExport, this, [this] { miExportClick(); });
     OnTriggered(miImport, this, [this] { miImportClick(); });
     OnTriggered(miReWrite, this, [this] { miReWriteClick(); });

@@ -56,6 +56,11 @@ public:
     void SaveClick();
     void SaveAsClick();
     void SavePictures();
+    void miExportPdfClick();
+    void miExportSvgClick();
+    void miPrintClick();
+    void miExportIpuzClick();
+    void miImportIpuzClick();
     void miExportClick();
     void miImportClick();
     void miReWriteClick();
@@ -178,7 +183,15 @@ private:
     std::optional<verdan::LoadedProject> ChooseProject(const DiscardQuestions& questions,
                                                        const std::filesystem::path& file = {});
     void ImportProject(const std::filesystem::path& file);
-    // A file of "Последние файлы": a project is imported, a template opened.
+    void ImportIpuz(const std::filesystem::path& file);
+    // The last steps of both imports: the template's grid display and slots,
+    // the letters and the clue list, `shownFile` in the status bar.
+    void ShowImportedCrossword(const verdan::Grid& templateGrid, const verdan::ProjectCells& cells,
+                               const std::vector<std::string>& clues, const std::filesystem::path& shownFile);
+    // The save dialog of an export, offering the template's name with `suffix`.
+    std::optional<std::filesystem::path> ChooseExportFile(const QString& title, const QString& filter,
+                                                          const QString& suffix);
+    // A file of "Последние файлы": a project or an ipuz file is imported, a template opened.
     void OpenRecentFile(const QString& file);
     bool WriteProject();
     void AbandonGameLoad();

@@ -36,6 +36,7 @@ std::optional<QString> Run(QWidget* parent, const FileDialogOptions& o, QFileDia
                                                                           : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!o.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(o.defaultSuffix);
+    if (!o.fileName.isEmpty()) dialog.selectFile(o.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return Remember(o, dialog.selectedFiles().front());
 }

@@ -16,6 +16,7 @@ struct FileDialogOptions {
     QString folder;            // initial folder
     QString filter;            // "Файлы шаблонов (*.shab)" style, ";;"-separated
     QString defaultSuffix;     // without the dot; empty for none
+    QString fileName;          // save dialogs: the name offered, without a folder
     bool fileMustExist = true; // open dialogs: the chosen file must exist
 };
 

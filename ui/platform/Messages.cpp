@@ -57,4 +57,21 @@ void ShowInformation(const QString& text) { Show(MessageKind::Information, text,
 bool AskWarning(const QString& text) { return Show(MessageKind::Warning, text, true); }
 bool AskConfirmation(const QString& text) { return Show(MessageKind::Confirmation, text, true); }
 
+std::optional<int> AskChoice(const QString& text, const QStringList& choices) {
+    if (Script* script = Script::Active()) {
+        script->Record(MessageKind::Confirmation, text);
+        return script->TakeChoice(text);
+    }
+    QMessageBox box(QMessageBox::Question, TitleOf(MessageKind::Confirmation), QString(text).replace('\r', '\n'),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QAbstractButton*> buttons;
+    for (const QString& choice : choices) buttons << box.addButton(choice, QMessageBox::AcceptRole);
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.setEscapeButton(box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole));
+    box.exec();
+    const qsizetype index = buttons.indexOf(box.clickedButton());
+    if (index < 0) return std::nullopt;
+    return static_cast<int>(index);
+}
+
 }  // namespace platform

@@ -29,6 +29,10 @@ Script& Script::Font(const QFont& font) {
     fonts_.push_back(font);
     return *this;
 }
+Script& Script::Choose(int index) {
+    choices_.push_back(index);
+    return *this;
+}
 
 QStringList Script::Texts() const {
     QStringList texts;
@@ -66,6 +70,17 @@ std::optional<QFont> Script::TakeFont() {
     auto font = fonts_.front();
     fonts_.pop_front();
     return font;
+}
+
+std::optional<int> Script::TakeChoice(const QString& question) {
+    if (choices_.empty()) {
+        Unexpected("unexpected choice: " + question);
+        return std::nullopt;
+    }
+    const int index = choices_.front();
+    choices_.pop_front();
+    if (index < 0) return std::nullopt;
+    return index;
 }
 
 }  // namespace platform

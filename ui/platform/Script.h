@@ -35,16 +35,18 @@ public:
     Script& File(const QString& path);        // the next open or save dialog
     Script& Cancel();                         // the next dialog is cancelled
     Script& Font(const QFont& font);          // the next font dialog
+    Script& Choose(int index);                // the next choice among buttons; -1 cancels it
 
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     QStringList Texts() const;
-    bool AllConsumed() const { return answers_.empty() && files_.empty() && fonts_.empty(); }
+    bool AllConsumed() const { return answers_.empty() && files_.empty() && fonts_.empty() && choices_.empty(); }
 
     // Used by the message and dialog wrappers.
     void Record(MessageKind kind, const QString& text) { messages_.push_back({kind, text}); }
     bool TakeAnswer(const QString& question);
     std::optional<QString> TakeFile(const QString& what);
     std::optional<QFont> TakeFont();
+    std::optional<int> TakeChoice(const QString& question);
 
 private:
     Script* previous_;
@@ -52,6 +54,7 @@ private:
     std::deque<bool> answers_;
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QFont>> fonts_;
+    std::deque<int> choices_;
 };
 
 }  // namespace platform
