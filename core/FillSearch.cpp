@@ -8,7 +8,7 @@ namespace verdan {
 namespace {
 
 constexpr int kStepsPerPoll = 64;
-constexpr long long kRestartBase = 64;  // failures of the first run before a restart
+constexpr long long kRestartBase = 512;  // failures of the first run before a restart
 
 // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, … for i = 1, 2, 3, …
 long long Luby(long long i) {
