@@ -62,11 +62,14 @@ public:
         : device_(device), crossword_(crossword), items_(ClueItems(crossword.clues)),
           pt_(device.logicalDpiY() / 72.0), page_(0, 0, device.width(), device.height()) {}
 
+    // Page 1 holds everything when it can: each block in columns of its own
+    // if possible, then the largest clue font, then the largest grid.
     Layout Best() const {
-        for (double points = kLargestCluePoints; points >= kSmallestCluePoints; points -= 1)
-            for (const double share : kGridShares)
-                if (Layout l = Make(points, share); l.cluePages == 1) return l;
-        return Make(kContinuedCluePoints, kGridShares[0]);
+        for (const bool blockPerColumn : {true, false})
+            for (double points = kLargestCluePoints; points >= kSmallestCluePoints; points -= 1)
+                for (const double share : kGridShares)
+                    if (Layout l = Make(points, share, blockPerColumn); l.cluePages == 1) return l;
+        return Make(kContinuedCluePoints, kGridShares[0], false);
     }
 
     QRectF TitleRect() const {
@@ -79,7 +82,8 @@ public:
     double Gap() const { return 12 * pt_; }
 
 private:
-    Layout Make(double points, double share) const {
+    // With `blockPerColumn` the vertical block starts a column of its own.
+    Layout Make(double points, double share, bool blockPerColumn) const {
         Layout l;
         l.points = points;
         l.title = TitleRect();
@@ -88,7 +92,8 @@ private:
         l.cell = std::min(page_.width() / g.GridWidth, share * page_.height() / g.GridHeight);
         const QSizeF size(l.cell * g.GridWidth, l.cell * g.GridHeight);
         l.grid = QRectF(QPointF(page_.center().x() - size.width() / 2, top), size);
-        Flow(l, QRectF(page_.left(), l.grid.bottom() + Gap(), page_.width(), page_.bottom() - l.grid.bottom() - Gap()));
+        Flow(l, QRectF(page_.left(), l.grid.bottom() + Gap(), page_.width(), page_.bottom() - l.grid.bottom() - Gap()),
+             blockPerColumn);
         return l;
     }
 
@@ -99,7 +104,7 @@ private:
     }
 
     // Fills the columns of page 1's clue area, then of whole pages.
-    void Flow(Layout& l, QRectF area) const {
+    void Flow(Layout& l, QRectF area, bool blockPerColumn) const {
         const double gap = Gap();
         const double width = (page_.width() - (kClueColumns - 1) * gap) / kClueColumns;
         int page = 0, column = 0;
@@ -109,7 +114,8 @@ private:
             double needed = ItemHeight(item, l.points, width);
             // A heading stays with the first clue of its block.
             if (item.heading && i + 1 < items_.size()) needed += ItemHeight(items_[i + 1], l.points, width);
-            if (y + needed > area.bottom() && y > area.top()) {
+            const bool opensColumn = blockPerColumn && item.heading && i > 0;
+            if ((y + needed > area.bottom() || opensColumn) && y > area.top()) {
                 if (++column == kClueColumns) {
                     column = 0;
                     ++page;

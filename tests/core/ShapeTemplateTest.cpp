@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TemplateFile.h"
+#include "tests/support/ShippedTemplates.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan {
@@ -38,21 +39,17 @@ void ExpectSameGrid(const Grid& a, const Grid& b) {
 }
 
 TEST(ShapeTemplate, EveryShippedTemplateComesBackByteForByteFromItsLetterCells) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("Templates")) {
-        if (entry.path().extension() != ".shab") continue;
-        SCOPED_TRACE(entry.path().string());
-        ++count;
+    for (const auto& file : test::ShippedTemplates()) {
+        SCOPED_TRACE(file.string());
         Grid grid;
-        ReadTemplate(entry.path(), grid);
+        ReadTemplate(file, grid);
         const ShapedTemplate shaped = TemplateOfShape(ShapeOf(grid));
         ASSERT_EQ(shaped.problem, "");
-        EXPECT_EQ(shaped.text, test::ReadBytes(entry.path()));
+        EXPECT_EQ(shaped.text, test::ReadBytes(file));
         ExpectSameGrid(shaped.grid, grid);
         EXPECT_EQ(shaped.left, 1);
         EXPECT_EQ(shaped.top, 1);
     }
-    EXPECT_GE(count, 4);
 }
 
 TEST(ShapeTemplate, GivesTheEditorsCodesAndCropsEmptyBorderRowsAndColumns) {

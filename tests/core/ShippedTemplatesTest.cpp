@@ -2,30 +2,25 @@
 
 #include "core/EditorField.h"
 #include "core/TemplateFile.h"
+#include "tests/support/ShippedTemplates.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan {
 namespace {
 
-// The templates installed beside the program (tests run in the folder of
-// the executables, where data/ is copied).
 TEST(ShippedTemplates, LoadInBothWindowsAndAreWhatTheEditorWrites) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("Templates")) {
-        if (entry.path().extension() != ".shab") continue;
-        SCOPED_TRACE(entry.path().string());
-        ++count;
+    for (const auto& file : test::ShippedTemplates()) {
+        SCOPED_TRACE(file.string());
         Grid grid;
-        ASSERT_NO_THROW(ReadTemplate(entry.path(), grid));
+        ASSERT_NO_THROW(ReadTemplate(file, grid));
         SlotList slots;
         ExtractSlots(grid, slots);
         EXPECT_GT(slots.SlotCount, 1);
 
         EditorField field;
-        ASSERT_NO_THROW(ReadEditorTemplate(entry.path(), field));
-        EXPECT_EQ(TemplateFileText(field), test::ReadBytes(entry.path()));
+        ASSERT_NO_THROW(ReadEditorTemplate(file, field));
+        EXPECT_EQ(TemplateFileText(field), test::ReadBytes(file));
     }
-    EXPECT_GE(count, 4);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Writing ipuz, and reading back what was written.
-#include "core/Fill.h"
 #include "core/Paths.h"
 #include "core/TemplateFile.h"
 #include "core/TextFile.h"
 #include "tests/exchange/IpuzFixture.h"
+#include "tests/support/ShippedTemplates.h"
 
 namespace verdan::test {
 namespace {
@@ -50,31 +50,20 @@ TEST_F(IpuzFiles, AClueListThatMissesASlotIsNotWritten) {
 // Every shipped template filled from the general section, exported and
 // imported again: the same template bytes, letters and clue list.
 TEST_F(IpuzFiles, EveryShippedTemplateFilledComesBackAsTheSameCrossword) {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("Templates")) {
-        if (entry.path().extension() != ".shab") continue;
-        SCOPED_TRACE(entry.path().string());
-        ++count;
-        ProgramState state;
-        ReadTemplate(entry.path(), state.grid);
-        ExtractSlots(state.grid, state.slotList);
-        OrderSlots(state.slotList);
-        FillOptions options;
-        options.seed = 1;
-        const auto clues = FillTemplate(state, ReadSectionFile("Base/General.bs"), defLines, options);
-
-        const auto file = dir.Write("x.ipuz", FormatIpuz(state.grid, clues, CrosswordTitle(entry.path())));
+    for (const auto& templateFile : ShippedTemplates()) {
+        SCOPED_TRACE(templateFile.string());
+        const FilledTemplate filled = FillShipped(templateFile);
+        const auto file = dir.Write("x.ipuz", FormatIpuz(filled.grid, filled.clues, CrosswordTitle(templateFile)));
         const IpuzCrossword back = Read(file);
-        EXPECT_EQ(back.templateText, ReadFileBytes(entry.path()));
+        EXPECT_EQ(back.templateText, ReadFileBytes(templateFile));
         for (int y = 0; y <= kMaxGrid; ++y)
             for (int x = 0; x <= kMaxGrid; ++x) {
-                ASSERT_EQ(back.grid.GridCodes[x][y], state.grid.GridCodes[x][y]) << x << "," << y;
-                const char c = state.grid.GridChars[x][y];
+                ASSERT_EQ(back.grid.GridCodes[x][y], filled.grid.GridCodes[x][y]) << x << "," << y;
+                const char c = filled.grid.GridChars[x][y];
                 ASSERT_EQ(back.cells[x][y].Solution, c == kEmptyCell ? kNoSolution : c) << x << "," << y;
             }
-        EXPECT_EQ(back.clues, clues);
+        EXPECT_EQ(back.clues, filled.clues);
     }
-    EXPECT_GE(count, 4);
 }
 
 }  // namespace

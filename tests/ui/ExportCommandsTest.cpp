@@ -2,7 +2,6 @@
 // and "Импорт из ipuz..." in the main window.
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 
 #include "exchange/Ipuz.h"
 #include "tests/support/Poppler.h"
@@ -32,10 +31,6 @@ protected:
     void ImportIpuz(const std::filesystem::path& file, Script& script) {
         script.File(platform::FromPath(file));
         form().miImportIpuz->trigger();
-    }
-    static int PageCount(const std::filesystem::path& pdf) {
-        const QString info = QString::fromStdString(RunPoppler("pdfinfo", {QString::fromStdString(pdf.string())}));
-        return QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
     }
 };
 
@@ -71,8 +66,8 @@ TEST_F(ExportCommands, PdfAndPrintWriteTheSamePagesSvgTheChosenGrid) {
     form().miPrint->trigger();
     for (const char* name : {"c.pdf", "printed.pdf"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(PageCount(dir / name), 2);
-        const std::string text = PdfText((dir / name).string(), 1, 1);
+        EXPECT_EQ(PdfPageCount(dir / name), 2);
+        const std::string text = PdfText(dir / name, 1, 1);
         for (const char* expected : {"four", "ПО ГОРИЗОНТАЛИ", "1. Животное", "3. Река", "ПО ВЕРТИКАЛИ", "2. Окно"})
             EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
     }

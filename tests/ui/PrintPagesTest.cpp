@@ -7,79 +7,44 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-#include "core/ClueList.h"
-#include "core/Cp1251.h"
-#include "core/Fill.h"
 #include "core/TemplateFile.h"
 #include "render/PrintPages.h"
 #include "render/VectorGrid.h"
 #include "tests/support/Poppler.h"
+#include "tests/support/ShippedTemplates.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan {
 namespace {
 
+using test::FillShipped;
+using test::FilledTemplate;
+using test::PdfPageCount;
 using test::PdfText;
-using test::RunPoppler;
 
-struct Filled {
-    Grid grid;
-    std::vector<std::string> clues;
-};
-
-// A shipped template filled from the general section.
-Filled FillShipped(const char* name) {
-    ProgramState state;
-    ReadTemplate(std::filesystem::path("Templates") / name, state.grid);
-    ExtractSlots(state.grid, state.slotList);
-    OrderSlots(state.slotList);
-    FillOptions options;
-    options.seed = 1;
-    auto clues = FillTemplate(state, ReadSectionFile("Base/General.bs"), ReadDefLines("Def.txt"), options);
-    return {state.grid, std::move(clues)};
-}
-
-int PageCount(const std::string& pdf) {
-    const QString info = QString::fromStdString(RunPoppler("pdfinfo", {QString::fromStdString(pdf)}));
-    return QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
-}
+FilledTemplate Shipped(const char* name) { return FillShipped(std::filesystem::path("Templates") / name); }
 
 class PrintPages : public ::testing::Test {
 protected:
-    std::string WritePdf(const Filled& f, const std::string& title = "Кроссворд") {
-        const auto file = dir.Write("c.pdf", EncodePdf(MakePrintedCrossword(f.grid, f.clues, title)));
-        return file.string();
+    std::filesystem::path WritePdf(const FilledTemplate& f, const std::string& title = "Кроссворд") {
+        return dir.Write("c.pdf", EncodePdf(MakePrintedCrossword(f.grid, f.clues, title)));
     }
     test::TempDir dir;
 };
 
-TEST_F(PrintPages, AFifteenByFifteenIsTwoA4PagesWithEmbeddedFontsAndEveryClue) {
-    const Filled f = FillShipped("Классический 15x15.shab");
-    const std::string pdf = WritePdf(f);
-
-    const std::string info = RunPoppler("pdfinfo", {QString::fromStdString(pdf)});
-    EXPECT_EQ(PageCount(pdf), 2);
-    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-    const QStringList fonts = QString::fromStdString(RunPoppler("pdffonts", {QString::fromStdString(pdf)})).split('\n', Qt::SkipEmptyParts);
-    ASSERT_GT(fonts.size(), 2);
-    for (const QString& row : fonts.mid(2)) EXPECT_TRUE(row.contains(" yes ")) << row.toStdString();
-
-    const std::string page1 = PdfText(pdf, 1, 1);
-    EXPECT_NE(page1.find(kAcrossHeading), std::string::npos);
-    EXPECT_NE(page1.find(kDownHeading), std::string::npos);
-    const SlotClues clues = CluesOfSlots(f.grid, f.clues);
-    for (const auto* block : {&clues.across, &clues.down})
-        for (const SlotClue& c : *block) {
-            const std::string line = std::to_string(c.number) + ". " +
-                                     QString::fromStdString(Cp1251ToUtf8(c.question)).simplified().toStdString();
-            EXPECT_NE(page1.find(line), std::string::npos) << line;
-        }
+TEST_F(PrintPages, AFifteenByFifteenIsTwoA4PagesWithEmbeddedFontsAndEveryClueOnPageOne) {
+    const FilledTemplate f = Shipped("Классический 15x15.shab");
+    const auto pdf = WritePdf(f);
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    EXPECT_TRUE(test::IsA4(pdf));
+    test::ExpectFontsEmbedded(pdf);
+    test::ExpectEveryClue(PdfText(pdf, 1, 1), CluesOfSlots(f.grid, f.clues));
 }
 
 TEST_F(PrintPages, PageOneShowsNumbersOnlyAndTheLastPageTheLetters) {
-    Filled f = FillShipped("Рамка 5x5.shab");
-    const std::string pdf = WritePdf(f, "Рамка");
-    ASSERT_EQ(PageCount(pdf), 2);
+    const FilledTemplate f = Shipped("Рамка 5x5.shab");
+    const auto pdf = WritePdf(f, "Рамка");
+    ASSERT_EQ(PdfPageCount(pdf), 2);
     std::string letters;
     for (int y = 1; y <= f.grid.GridHeight; ++y)
         for (int x = 1; x <= f.grid.GridWidth; ++x)
@@ -98,9 +63,9 @@ TEST_F(PrintPages, PageOneShowsNumbersOnlyAndTheLastPageTheLetters) {
 }
 
 TEST_F(PrintPages, CluesThatDoNotFitBesideTheBigGridGoOnToFurtherPagesBeforeTheSolution) {
-    const Filled f = FillShipped("Большой 40x40.shab");
-    const std::string pdf = WritePdf(f);
-    const int pages = PageCount(pdf);
+    const FilledTemplate f = Shipped("Большой 40x40.shab");
+    const auto pdf = WritePdf(f);
+    const int pages = PdfPageCount(pdf);
     ASSERT_GT(pages, 2);
     const std::string clues = PdfText(pdf, 1, pages - 1);
     const SlotClues all = CluesOfSlots(f.grid, f.clues);

@@ -38,6 +38,7 @@ std::optional<double> ParseSeconds(const std::string& text) {
 BatchCommand CommandOf(const std::string& name) {
     if (name == "info") return BatchCommand::Info;
     if (name == "fill") return BatchCommand::Fill;
+    if (name == "convert") return BatchCommand::Convert;
     if (name == "--help" || name == "-h") return BatchCommand::Help;
     throw UsageError(name.empty() ? "не указана команда." : "неизвестная команда «" + name + "».");
 }
@@ -53,8 +54,17 @@ Option SplitOption(const std::string& argument) {
     return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
+bool IsExchangeOption(const std::string& name) { return name == "--pdf" || name == "--svg" || name == "--ipuz"; }
+
+std::filesystem::path& ExchangeFile(BatchArguments& parsed, const std::string& name) {
+    return name == "--pdf" ? parsed.pdfFile : name == "--svg" ? parsed.svgFile : parsed.ipuzFile;
+}
+
 void ApplyOption(BatchArguments& parsed, const std::string& name, const std::string& value) {
-    if (name == "--section") {
+    if (IsExchangeOption(name)) {
+        if (value.empty()) throw UsageError("пустое имя файла в " + name + ".");
+        ExchangeFile(parsed, name) = value;
+    } else if (name == "--section") {
         if (value.empty()) throw UsageError("пустое имя раздела в --section.");
         parsed.section = value;
     } else if (name == "--seed") {
@@ -73,6 +83,11 @@ void ApplyOption(BatchArguments& parsed, const std::string& name, const std::str
 
 bool IsFillOption(const std::string& name) {
     return name == "--section" || name == "--seed" || name == "--out" || name == "--time-limit";
+}
+
+bool TakesOption(BatchCommand command, const std::string& name) {
+    if (IsExchangeOption(name)) return command == BatchCommand::Fill || command == BatchCommand::Convert;
+    return command == BatchCommand::Fill && IsFillOption(name);
 }
 
 }  // namespace
@@ -100,7 +115,7 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
             continue;
         }
         Option option = SplitOption(argument);
-        if (parsed.command != BatchCommand::Fill || !IsFillOption(option.name))
+        if (!TakesOption(parsed.command, option.name))
             throw UsageError("неизвестный параметр «" + option.name + "».");
         if (!option.value) {
             if (i + 1 == arguments.size()) throw UsageError("после " + option.name + " не указано значение.");
@@ -108,8 +123,15 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
         }
         ApplyOption(parsed, option.name, *option.value);
     }
-    if (positional.empty()) throw UsageError("не указан файл шаблона.");
+    const bool convert = parsed.command == BatchCommand::Convert;
+    if (positional.empty()) throw UsageError(convert ? "не указана папка проекта." : "не указан файл шаблона.");
     if (positional.size() > 1) throw UsageError("лишний аргумент «" + positional[1] + "».");
+    if (convert) {
+        if (parsed.pdfFile.empty() && parsed.svgFile.empty() && parsed.ipuzFile.empty())
+            throw UsageError("не указано, что записать: --pdf, --svg или --ipuz.");
+        parsed.projectFolder = positional.front();
+        return parsed;
+    }
     if (parsed.timeLimit && !parsed.complete)
         throw UsageError("--time-limit действует только вместе с --complete.");
     parsed.templateFile = positional.front();
@@ -120,7 +142,8 @@ std::string UsageText() {
     return "Использование:\n"
            "  verdan-batch info ШАБЛОН\n"
            "  verdan-batch fill ШАБЛОН [--complete [--time-limit СЕКУНДЫ]] [--section РАЗДЕЛ]\n"
-           "                   [--seed N] [--out ПАПКА]\n"
+           "                   [--seed N] [--out ПАПКА] [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ]\n"
+           "  verdan-batch convert ПАПКА [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ]\n"
            "\n"
            "info  размер шаблона и его слова в порядке заполнения.\n"
            "fill  заполняет шаблон и записывает в ПАПКУ (по умолчанию текущую) Main.cpr,\n"
@@ -130,7 +153,12 @@ std::string UsageText() {
            "--seed N  повторимое заполнение: те же файлы и N дают те же результаты.\n"
            "--complete  заполнить без пропусков: подбирать слова с возвратами, пока\n"
            "      все поля не заполнены или не истекло время поиска.\n"
-           "--time-limit СЕКУНДЫ  время поиска для --complete, по умолчанию 10.\n";
+           "--time-limit СЕКУНДЫ  время поиска для --complete, по умолчанию 10.\n"
+           "convert  читает экспортированный проект из ПАПКИ (Main.cpr, Question.rtf).\n"
+           "--pdf ФАЙЛ  страницы для печати: пустая сетка с вопросами, затем ответы (A4).\n"
+           "--svg ФАЙЛ  пустая сетка с номерами в SVG.\n"
+           "--ipuz ФАЙЛ  кроссворд в формате ipuz для других программ.\n"
+           "Все файлы записываются вместе или ни один.\n";
 }
 
 std::filesystem::path SectionFileOf(const std::string& section, const std::filesystem::path& appDir) {

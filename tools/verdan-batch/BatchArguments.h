@@ -2,6 +2,8 @@
 // The command line of verdan-batch:
 //   verdan-batch info TEMPLATE
 //   verdan-batch fill TEMPLATE [--complete [--time-limit SECONDS]] [--section NAME_OR_PATH] [--seed N] [--out DIR]
+//                     [--pdf FILE] [--svg FILE] [--ipuz FILE]
+//   verdan-batch convert DIR [--pdf FILE] [--svg FILE] [--ipuz FILE]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,7 +15,7 @@ namespace verdan::batch {
 
 inline constexpr double kDefaultTimeLimit = 10;
 
-enum class BatchCommand { Help, Info, Fill };
+enum class BatchCommand { Help, Info, Fill, Convert };
 
 struct BatchArguments {
     BatchCommand command = BatchCommand::Help;
@@ -23,6 +25,12 @@ struct BatchArguments {
     std::filesystem::path outDir = ".";
     bool complete = false;               // the complete fill instead of the greedy one
     std::optional<double> timeLimit;     // seconds the complete fill may search; none: kDefaultTimeLimit
+    std::filesystem::path projectFolder;  // convert: the folder of an exported project
+    // The crossword in other forms, from the fill (with its four files) or
+    // from the project; empty: not written.
+    std::filesystem::path pdfFile;
+    std::filesystem::path svgFile;  // the blank numbered grid
+    std::filesystem::path ipuzFile;
 };
 
 // A command line that does not follow the usage; the message is Russian (UTF-8).

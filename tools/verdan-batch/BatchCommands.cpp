@@ -17,7 +17,10 @@
 #include "core/Slots.h"
 #include "core/TemplateFile.h"
 #include "core/TextFile.h"
+#include "exchange/Ipuz.h"
 #include "render/Pictures.h"
+#include "render/PrintPages.h"
+#include "render/VectorGrid.h"
 
 namespace verdan::batch {
 namespace {
@@ -59,11 +62,40 @@ private:
     std::vector<fs::path> created_;  // deepest first
 };
 
-void WriteFillFiles(const fs::path& folder, const Grid& grid, const std::string& templateLine,
-                    const QImage& cellPicture, const std::vector<std::string>& clues) {
+// The files of --pdf, --svg and --ipuz that were asked for.
+std::vector<fs::path> ExchangeFiles(const BatchArguments& arguments) {
+    std::vector<fs::path> files;
+    for (const fs::path& file : {arguments.pdfFile, arguments.svgFile, arguments.ipuzFile})
+        if (!file.empty()) files.push_back(file);
+    return files;
+}
+
+// Two files of one set under one name would leave only the one renamed last.
+void RefuseFileNamedTwice(const std::vector<fs::path>& files) {
+    for (size_t i = 0; i < files.size(); ++i)
+        for (size_t j = i + 1; j < files.size(); ++j)
+            if (FullPath(files[i]) == FullPath(files[j]))
+                throw UserError("Файл " + DisplayPath(files[j]) + " указан дважды: каждый файл записывается один раз.");
+}
+
+void AddExchangeFiles(AtomicFileSet& files, const BatchArguments& arguments, const Grid& grid,
+                      const std::vector<std::string>& clues, const std::string& title) {
+    if (!arguments.pdfFile.empty()) files.Add(arguments.pdfFile, EncodePdf(MakePrintedCrossword(grid, clues, title)));
+    if (!arguments.svgFile.empty()) files.Add(arguments.svgFile, EncodeSvg(grid, false, title));
+    if (!arguments.ipuzFile.empty()) files.Add(arguments.ipuzFile, FormatIpuz(grid, clues, title));
+}
+
+void WriteFillFiles(const BatchArguments& arguments, const Grid& grid, const std::string& templateLine,
+                    const QImage& cellPicture, const std::vector<std::string>& clues, const std::string& title) {
+    const fs::path& folder = arguments.outDir;
+    std::vector<fs::path> names = ExchangeFiles(arguments);
+    for (const char* own : {kFreePictureName, kFillPictureName, kClueFileName, kProjectFileName})
+        names.push_back(folder / own);
+    RefuseFileNamedTwice(names);
     CreatedFolders created(folder);
     AtomicFileSet files;
     AddCrosswordFiles(files, folder, grid, cellPicture, clues);
+    AddExchangeFiles(files, arguments, grid, clues, title);
     // Renamed last: a Main.cpr in the folder means that all four were written.
     files.Add(folder / kProjectFileName, FormatProjectFile(templateLine, grid));
     files.Commit();
@@ -132,9 +164,23 @@ void RunFill(const BatchArguments& arguments, const fs::path& appDir, std::ostre
                            : FillGreedy(state, std::move(section), std::move(defLines), seed, progress);
     progress.Finish();
 
-    WriteFillFiles(arguments.outDir, state.grid, templateLine, cellPicture, clues);
+    WriteFillFiles(arguments, state.grid, templateLine, cellPicture, clues, CrosswordTitle(state.TemplateFile));
     out << "Заполнено " << state.FilledCount << " из " << slotTotal << " (" << ProgressPercent(state.FilledCount, slotTotal)
         << "%)\n";
+}
+
+void RunConvert(const BatchArguments& arguments, std::ostream& out) {
+    const LoadedProject project = ReadProject(arguments.projectFolder / kProjectFileName);
+    Grid grid = project.grid;
+    PlaceProjectLetters(project.cells, grid);
+    const std::vector<fs::path> names = ExchangeFiles(arguments);
+    RefuseFileNamedTwice(names);
+    AtomicFileSet files;
+    AddExchangeFiles(files, arguments, grid, project.clues, CrosswordTitle(project.TemplateFile));
+    files.Commit();
+    out << "Записаны файлы: ";
+    for (size_t i = 0; i < names.size(); ++i) out << (i ? ", " : "") << DisplayPath(names[i]);
+    out << '\n';
 }
 
 std::string TerminalText(std::string message) {

@@ -15,12 +15,16 @@ namespace verdan::batch {
 void PrintInfo(const std::filesystem::path& templateFile, std::ostream& out);
 
 // Fills the template from the section and writes Cross_Free.bmp,
-// Cross_Fill.bmp, Question.rtf and Main.cpr into the output folder as one
-// set of temporary files renamed at the end, Main.cpr last; then
+// Cross_Fill.bmp, Question.rtf, the files of --pdf, --svg and --ipuz and
+// Main.cpr as one set of temporary files renamed at the end, Main.cpr last; then
 // "Заполнено F из S (P%)" on `out`. Every input is read before the fill, so
 // a bad input leaves nothing behind. Needs a QGuiApplication.
 void RunFill(const BatchArguments& arguments, const std::filesystem::path& appDir, std::ostream& out,
              ProgressLine& progress);
+
+// Reads the project in the folder and writes the files of --pdf, --svg and
+// --ipuz, all or none; then "Записаны файлы: …" on `out`. Needs a QGuiApplication.
+void RunConvert(const BatchArguments& arguments, std::ostream& out);
 
 // A message as terminal lines: the line breaks of the message boxes ('\r') become '\n'.
 std::string TerminalText(std::string message);

@@ -1,10 +1,12 @@
-// verdan-batch: fills crossword templates and writes the window's files
+// verdan-batch: fills crossword templates and writes the window's files,
+// and converts exported projects into PDF, SVG and ipuz,
 // without a window. Exit status 0 on success, 1 on an error (its message on
 // standard error, nothing written), 2 on a usage error.
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <functional>
 #include <iostream>
 
 #include "core/AtomicFile.h"
@@ -26,13 +28,17 @@ void KeepOnlyQtFailures(QtMsgType type, const QMessageLogContext&, const QString
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-// The pictures are drawn off-screen; no display is needed unless one is asked for.
-void FillWithoutDisplay(const BatchArguments& arguments, char* programName) {
+// The pictures and pages are drawn off-screen; no display is needed unless one is asked for.
+void RunWithoutDisplay(char* programName, const std::function<void()>& run) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(KeepOnlyQtFailures);
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QGuiApplication app(argc, argv);
+    run();
+}
+
+void Fill(const BatchArguments& arguments) {
     ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
     RunFill(arguments, QCoreApplication::applicationDirPath().toStdString(), std::cout, progress);
 }
@@ -52,7 +58,8 @@ int main(int argc, char* argv[]) {
         switch (arguments.command) {
             case BatchCommand::Help: std::cout << UsageText(); break;
             case BatchCommand::Info: PrintInfo(arguments.templateFile, std::cout); break;
-            case BatchCommand::Fill: FillWithoutDisplay(arguments, argv[0]); break;
+            case BatchCommand::Fill: RunWithoutDisplay(argv[0], [&] { Fill(arguments); }); break;
+            case BatchCommand::Convert: RunWithoutDisplay(argv[0], [&] { RunConvert(arguments, std::cout); }); break;
         }
     } catch (const std::exception& e) {
         std::cerr << TerminalText(verdan::ErrorMessage(e)) << '\n';
