@@ -13,7 +13,8 @@
 #include "ui/platform/Pump.h"
 #include "ui/platform/Text.h"
 
-std::optional<TForm1::FillInputs> TForm1::ReadFillInputs() {
+std::optional<TForm1::FillInputs> TForm1::BeginFill() {
+    if (platform::IsBusy()) return std::nullopt;
     if (!verdan::ReadBaseHeader(state.BaseFileName, state.BaseIndex)) {
         platform::ShowError(platform::FromUtf8(verdan::MissingSectionMessage(state.BaseFileName)));
         return std::nullopt;
@@ -21,6 +22,8 @@ std::optional<TForm1::FillInputs> TForm1::ReadFillInputs() {
     FillInputs inputs;
     inputs.section = verdan::ReadSectionFile(state.BaseFileName);
     inputs.defLines = verdan::ReadDefLines(state.DataFile("Def.txt"));
+    mode.FillStarted();
+    state.FillFinished = false;
     return inputs;
 }
 
@@ -35,12 +38,9 @@ void TForm1::ShowFill(const std::vector<std::string>& clueList) {
 }
 
 void TForm1::BuildClick() {
-    if (platform::IsBusy()) return;
-    std::optional<FillInputs> inputs = ReadFillInputs();
+    std::optional<FillInputs> inputs = BeginFill();
     if (!inputs) return;
-    mode.FillStarted();
     platform::BusyScope busy;
-    state.FillFinished = false;
     verdan::FillOptions options;
     options.seed = verdan::ClockSeed();
     options.afterSlot = [] { platform::PumpEvents(); };
@@ -53,12 +53,9 @@ void TForm1::BuildClick() {
 // The search runs on its own thread on a copy of the template; the window
 // takes the result when it ends.
 void TForm1::BuildCompleteClick() {
-    if (platform::IsBusy()) return;
-    std::optional<FillInputs> inputs = ReadFillInputs();
+    std::optional<FillInputs> inputs = BeginFill();
     if (!inputs) return;
-    mode.FillStarted();
     platform::BusyScope busy;
-    state.FillFinished = false;
     const int slotTotal = state.slotList.SlotCount - 1;
     verdan::ProgramState work = state;
     std::vector<std::string> clueList;

@@ -159,13 +159,14 @@ private:
     // The section the program starts with (the remembered one, else
     // "<Общий>"): BaseFileName, panel 0, or the message of a missing file.
     void CheckStartSection(int section);
-    // The section and "Def.txt" for a fill; nullopt after the message when the
-    // section file is missing. A broken file throws, before anything changed.
+    // The start of either fill: the section and "Def.txt" read, the fill
+    // commands off. Nullopt while busy, and after the message when the section
+    // file is missing; a broken file throws, before anything changed.
     struct FillInputs {
         verdan::SectionFile section;
         std::vector<std::string> defLines;
     };
-    std::optional<FillInputs> ReadFillInputs();
+    std::optional<FillInputs> BeginFill();
     void ShowFill(const std::vector<std::string>& clueList);
     void RestoreSettings();
     void SaveWindowSettings();
