@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
@@ -10,7 +9,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUndoStack>
-#include <QUrl>
 #include <fstream>
 
 #include "core/Errors.h"
@@ -19,6 +17,7 @@
 #include "ui/Build/TBuilder.h"
 #include "ui/Verdan/FillTimeLimits.h"
 #include "ui/EditBaseWord/TFormEditBase.h"
+#include "ui/Help/THelpForm.h"
 #include "ui/Verdan/RecentFiles.h"
 #include "ui/platform/Colours.h"
 #include "ui/platform/CommandGuard.h"
@@ -109,6 +108,7 @@ void TForm1::CreateActions() {
     miTestGame = NewAction("miTestGame", "&Тестирование");
     miSaveResult = NewAction("miSaveResult", "&Сохранить результат");
     Help = NewAction("Help", "&Помощь", "help");
+    Help->setShortcut(QKeySequence::HelpContents);
     AboutProgram = NewAction("AboutProgram", "&О программе", "about");
 
     CreateRecordHistory();
@@ -421,11 +421,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // The same way out as the close box, with its questions.
 void TForm1::miExitClick() { close(); }
 
+// The help window of our own: a desktop opens Help.rtf in a text editor
+// showing its markup, or not at all. The text is read at the first call.
 void TForm1::HelpClick() {
-    const QString help = platform::FromPath(state.DataFile("Help.rtf"));
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
-        platform::ShowError("Не удалось открыть справку " + help +
-                            ":\rне найдена программа для просмотра файлов RTF.");
+    if (!HelpForm) {
+        auto form = std::make_unique<THelpForm>(this);
+        form->Load(state.DataFile("Help.html"));
+        HelpForm = form.release();
+    }
+    HelpForm->ShowChapter();
 }
 
 // Only the alignment changes: the memo keeps one line per clue line.

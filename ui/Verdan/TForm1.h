@@ -27,6 +27,7 @@
 #include "ui/Verdan/Windows.h"
 
 class QUndoStack;
+class THelpForm;
 class RecentFilesMenu;
 struct CrosswordText;
 
@@ -123,6 +124,7 @@ public:
     std::vector<QAction*> TimeLimitItems;  // in the order of kFillTimeLimits
     int FillTimeLimitMs = 10000;           // how long the complete fill may search
     RecentFilesMenu* RecentFiles = nullptr;
+    THelpForm* HelpForm = nullptr;  // made at the first "Помощь"
     QUndoStack* RecordHistory = nullptr;
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
