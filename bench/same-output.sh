@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Compares the files of two builds of verdan-batch byte for byte: every
 # shipped template filled from each of the seven sections with three seeds,
-# by the tool before a change and by the tool after it. Each tool reads the
-# sections and Def.txt beside itself, as it always does.
+# by the tool before a change and by the tool after it. Both read the data
+# beside the new tool (sections, Def.txt, the cell picture): the old one runs
+# from a copy of itself placed beside a copy of that data.
 #   bench/same-output.sh OLD/verdan-batch NEW/verdan-batch
 # Exit status 0 when every file and every report line agree.
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 OLD_TOOL NEW_TOOL" >&2; exit 2; }
-old=$(realpath "$1")
 new=$(realpath "$2")
 templates="$(cd "$(dirname "$0")/.." && pwd)/data/Templates"
 sections=(General Scien_Tech Nature_Man History Art Ver_Port Child)
 seeds=(1 20240501 18446744073709551615)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/old-app"
+cp -r "$(dirname "$new")"/{Def.txt,Base,Panel} "$work/old-app/"
+cp "$1" "$work/old-app/verdan-batch"
+old=$work/old-app/verdan-batch
 
 runs=0
 differences=0

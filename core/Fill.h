@@ -4,14 +4,13 @@
 // the first record that fits; no backtracking, a record at most once.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <random>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/CandidateIndex.h"
 #include "core/Grid.h"
 #include "core/ProgramState.h"
 #include "core/Slots.h"
@@ -60,36 +59,6 @@ int DrawStartRecord(const TBaseIndex& index, int L, FillRandom& random);
 // -1 when none does. The reference for CandidateIndex.
 int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index,
                      const std::vector<std::string_view>& BaseWords, int s);
-
-// The same answer as FindRecordByScan from an index over the words of the
-// records at the start of the fill. Records may only turn into kTakenRecord
-// afterwards (which never fits), so the index visits, in scan order, a
-// superset of the records that can fit and tests each one like the scan.
-class CandidateIndex {
-public:
-    explicit CandidateIndex(const std::vector<std::string_view>& BaseWords);
-    int Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const std::vector<std::string_view>& BaseWords,
-             int s) const;
-    // Every record, ascending, that fits the slot with `pattern` ("*" for a
-    // free cell) in place of the slot's own letters; none for a pattern that
-    // is not as long as the slot.
-    std::vector<int> FindAll(const Grid& grid, const TSlot& slot, std::string_view pattern,
-                             const std::vector<std::string_view>& BaseWords) const;
-
-private:
-    // Record indexes of the words of one length, ascending: all of them, and
-    // those with byte c at position i in lists[i * 256 + c].
-    struct LengthGroup {
-        std::vector<int> all;
-        std::vector<int> offsets;  // L * 256 + 1 bounds into `byLetter`
-        std::unique_ptr<int[]> byLetter;
-    };
-    // From the list lengths in `offsets` and the group's words back to back.
-    static void FillLetterLists(LengthGroup& g, std::string_view block, int L);
-    // The shortest list of the slot's length that every record fitting `pattern` is on.
-    std::span<const int> ShortestList(int L, std::string_view pattern) const;
-    std::vector<LengthGroup> groups_;  // index: length - kMinWord
-};
 
 enum class CandidateSearch { Indexed, Scan };
 

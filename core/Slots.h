@@ -25,6 +25,10 @@ struct TSlot {
 };
 static_assert(sizeof(TSlot) == 5);
 
+// The column and the row of the slot's i-th cell (from 0).
+inline int SlotCellX(const TSlot& slot, int i) { return slot.Direction == kHorizontal ? slot.Col + i : slot.Col; }
+inline int SlotCellY(const TSlot& slot, int i) { return slot.Direction == kHorizontal ? slot.Row : slot.Row + i; }
+
 // Entry 0 holds no slot; the slots are entries 1 .. SlotCount - 1.
 struct SlotList {
     std::vector<TSlot> Slots{TSlot{}};

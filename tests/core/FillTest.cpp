@@ -217,7 +217,9 @@ TEST(CandidateIndex, FindsWhatTheScanFindsOnRandomInputs) {
         SectionFile section = RandomSection(rng, round % 2 == 0);
         if (section.records.empty()) continue;
         ProgramState state = Lattice(3 + 2 * (rng() % 4), 3 + 2 * (rng() % 4));
-        const CandidateIndex index(section.records);
+        const CandidateIndex full(section.records);
+        // What a fill builds: the lattice's lengths, its crossing positions.
+        const CandidateIndex ofSlots(section.records, LettersOfSlots(state.grid, state.slotList));
         // Some records taken, some letters placed.
         for (auto& record : section.records)
             if (rng() % 4 == 0) record = "#";
@@ -232,8 +234,9 @@ TEST(CandidateIndex, FindsWhatTheScanFindsOnRandomInputs) {
             if (group.count == 0) continue;
             const int s = group.start + static_cast<int>(rng() % group.count);
             const int expected = FindRecordByScan(state.grid, slot, section.BaseIndex, section.records, s);
-            EXPECT_EQ(index.Find(state.grid, slot, section.BaseIndex, section.records, s), expected)
-                << "round " << round << " slot " << i << " s " << s;
+            for (const CandidateIndex* index : {&full, &ofSlots})
+                EXPECT_EQ(index->Find(state.grid, slot, section.BaseIndex, section.records, s), expected)
+                    << "round " << round << " slot " << i << " s " << s << (index == &full ? " full" : " of slots");
             ++(expected >= 0 ? found : missed);
             pastTheGroup += expected >= group.start + group.count;
         }
@@ -269,6 +272,24 @@ TEST(CandidateIndex, FindAllIsEveryRecordThatFitsThePattern) {
         EXPECT_TRUE(index.FindAll(state.grid, first, std::string(first.Length + 1, '*'), section.records).empty());
     }
     EXPECT_GT(total, 200u);
+}
+
+TEST(CandidateIndex, IndexesTheSlotsLengthsAndTheirCrossingOrFilledPositions) {
+    // 7 × 5 lattice: horizontal slots of 7 on rows 1, 3, 5, vertical ones of
+    // 5 on columns 1, 3, 5, 7, crossing on the odd cells.
+    ProgramState state = Lattice(7, 5);
+    IndexedLetters expected;
+    expected.lengths[7 - kMinWord] = expected.lengths[5 - kMinWord] = true;
+    expected.positions[7 - kMinWord] = 0b1010101;
+    expected.positions[5 - kMinWord] = 0b10101;
+    IndexedLetters letters = LettersOfSlots(state.grid, state.slotList);
+    EXPECT_EQ(letters.lengths, expected.lengths);
+    EXPECT_EQ(letters.positions, expected.positions);
+    // A letter already in a cell of one slot only counts too.
+    state.grid.GridChars[2][1] = Cp("К")[0];
+    letters = LettersOfSlots(state.grid, state.slotList);
+    EXPECT_EQ(letters.positions[7 - kMinWord], 0b1010111);
+    EXPECT_EQ(letters.positions[5 - kMinWord], 0b10101);
 }
 
 TEST(CandidateIndex, WholeFillsEqualTheScanningFillAndRepeatWithTheSeed) {

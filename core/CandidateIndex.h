@@ -1,0 +1,68 @@
+#pragma once
+// The fill's index of candidate records: per word length, the records whose
+// word has a given letter at a given position, so that a slot looks only at
+// the shortest list its placed letters allow.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/Grid.h"
+#include "core/Slots.h"
+#include "core/WordBase.h"
+
+namespace verdan {
+
+// Which lists an index builds: per word length, whether its records are
+// indexed at all and, bit i of `positions`, whether letter i gets lists.
+struct IndexedLetters {
+    std::array<bool, kMaxWord - kMinWord + 1> lengths{};
+    std::array<std::uint16_t, kMaxWord - kMinWord + 1> positions{};
+
+    static IndexedLetters All();  // every length, every position
+};
+
+// What a fill of the grid's slots can use: the slots' lengths and, for each,
+// the positions of the cells that can hold a letter when the slot's turn
+// comes, those shared with another slot or already holding a letter.
+IndexedLetters LettersOfSlots(const Grid& grid, const SlotList& slotList);
+
+// The same answer as FindRecordByScan from an index over the words of the
+// records at the start of the fill. Records may only turn into kTakenRecord
+// afterwards (which never fits), so the index visits, in scan order, a
+// superset of the records that can fit and tests each one like the scan.
+// A slot of a length the index left out finds nothing; a letter at a
+// position without lists only goes unused for the choice of the list.
+class CandidateIndex {
+public:
+    explicit CandidateIndex(const std::vector<std::string_view>& BaseWords,
+                            const IndexedLetters& letters = IndexedLetters::All());
+    int Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const std::vector<std::string_view>& BaseWords,
+             int s) const;
+    // Every record, ascending, that fits the slot with `pattern` ("*" for a
+    // free cell) in place of the slot's own letters; none for a pattern that
+    // is not as long as the slot.
+    std::vector<int> FindAll(const Grid& grid, const TSlot& slot, std::string_view pattern,
+                             const std::vector<std::string_view>& BaseWords) const;
+
+private:
+    // Record indexes of the words of one length, ascending: all of them, and
+    // those with byte c at an indexed position i in byLetter, between
+    // offsets[i * 256 + c] and offsets[i * 256 + c + 1].
+    struct LengthGroup {
+        std::uint16_t positions = 0;  // the indexed positions, as in IndexedLetters
+        std::vector<int> all;
+        std::vector<int> offsets;  // L * 256 + 1 bounds into `byLetter`
+        std::unique_ptr<int[]> byLetter;
+    };
+    // From the list lengths in `offsets` and the letters of the group's
+    // `count` indexed positions, back to back.
+    static void FillLetterLists(LengthGroup& g, std::string_view letters, const int* positions, int count);
+    // The shortest list of the slot's length that every record fitting `pattern` is on.
+    std::span<const int> ShortestList(int L, std::string_view pattern) const;
+    std::vector<LengthGroup> groups_;  // index: length - kMinWord
+};
+
+}  // namespace verdan
