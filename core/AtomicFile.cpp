@@ -120,6 +120,16 @@ void RemoveIfNamed(const fs::path& file) {
     if (!file.empty()) ::unlink(file.c_str());
 }
 
+// Hands the file's pages to the disk now rather than at the flush, so that
+// the disk writes one file while the program prepares the next.
+void StartWriteBack(const FileDescriptor& fd) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
 // A folder that cannot be opened cannot be flushed either, and a file system
 // that cannot flush a folder (EINVAL) keeps its renames all the same.
 bool SyncFolder(const FileDescriptor& folder) {
@@ -155,13 +165,13 @@ void AtomicFileSet::Add(const fs::path& file, std::string_view bytes) {
     const OldFile old = InspectOldFile(p.file, file);
     p.existed = old.exists;
     EnterFolder(p.file);
-    FileDescriptor fd = CreateTemporary(p, old.permissions);
-    const bool written = !Fails(WriteStep::WriteTemporary, p) && WriteAll(fd.get(), bytes) &&
-                         !Fails(WriteStep::SyncTemporary, p) && ::fsync(fd.get()) == 0;
-    if (!fd.Close() || !written) {
+    p.fd = CreateTemporary(p, old.permissions);
+    if (Fails(WriteStep::WriteTemporary, p) || !WriteAll(p.fd.get(), bytes)) {
+        p.fd.Close();
         ::unlink(p.temporary.c_str());
         ThrowWriteError(file);
     }
+    StartWriteBack(p.fd);
     pending_.push_back(std::move(p));
 }
 
@@ -197,6 +207,9 @@ FileDescriptor AtomicFileSet::CreateTemporary(Pending& p, unsigned oldMode) {
 void AtomicFileSet::Commit() {
     const DeferredTerminationSignals deferred;
     try {
+        // All the temporaries are written before the first is flushed, so
+        // the disk works on them together.
+        for (auto& p : pending_) SyncTemporary(p);
         for (auto& p : pending_) KeepBackup(p);
         for (auto& p : pending_) RenameOver(p);
         SyncFolders();
@@ -207,6 +220,11 @@ void AtomicFileSet::Commit() {
     for (const auto& p : pending_) RemoveIfNamed(p.backup);
     pending_.clear();
     folders_.clear();
+}
+
+void AtomicFileSet::SyncTemporary(Pending& p) {
+    const bool synced = !Fails(WriteStep::SyncTemporary, p) && ::fsync(p.fd.get()) == 0;
+    if (!p.fd.Close() || !synced) ThrowWriteError(p.target);
 }
 
 // A second link to the old file, so that the target keeps its name all

@@ -1,9 +1,9 @@
 #pragma once
 // Replacing a user's files so that none is ever left half-written and a set
 // of files is never left half-replaced. Each file's bytes go to a temporary
-// file beside it, flushed to disk. Committing keeps the old files under
-// backup names, renames the temporaries over them and flushes the folders;
-// when any step fails, every old file is put back. A symbolic link stays a
+// file beside it. Committing flushes all the temporaries to disk, then keeps
+// the old files under backup names, renames the temporaries over them and
+// flushes the folders; when any step fails, every old file is put back. A symbolic link stays a
 // link (the file it leads to gets the new contents), the permission bits
 // stay as they were, and only a regular file the user may write is
 // replaced: a folder, a device or a read-only file is refused.
@@ -38,7 +38,8 @@ public:
     AtomicFileSet& operator=(const AtomicFileSet&) = delete;
     ~AtomicFileSet();  // removes the temporary files of a set not committed
 
-    // Writes the temporary file; throws UserError naming `file` on failure.
+    // Writes the temporary file, which the disk starts writing at once;
+    // throws UserError naming `file` on failure.
     void Add(const std::filesystem::path& file, std::string_view bytes);
     // Replaces every added file; on failure the old files are all back and
     // a UserError names the file that could not be written.
@@ -50,6 +51,7 @@ private:
         std::filesystem::path file;       // the file replaced: the target with its links followed
         std::filesystem::path temporary;
         std::filesystem::path backup;     // the old file's second name while the set commits
+        FileDescriptor fd;                // the temporary, open until it is flushed
         bool existed = false;
         bool movedAway = false;  // the backup is the old file renamed, not a second link to it
         bool renamed = false;
@@ -58,6 +60,7 @@ private:
     bool Fails(WriteStep step, const Pending& p) const;
     void EnterFolder(const std::filesystem::path& file);
     FileDescriptor CreateTemporary(Pending& p, unsigned oldMode);
+    void SyncTemporary(Pending& p);
     void KeepBackup(Pending& p);
     void RenameOver(Pending& p);
     void SyncFolders();
