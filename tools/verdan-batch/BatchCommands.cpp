@@ -146,25 +146,31 @@ void PrintInfo(const fs::path& templateFile, std::ostream& out) {
     }
 }
 
-void RunFill(const BatchArguments& arguments, const fs::path& appDir, std::ostream& out, ProgressLine& progress) {
-    ProgramState state;
+FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::path& appDir, ProgressLine& progress) {
+    FilledCrossword filled;
+    ProgramState& state = filled.state;
     state.AppDir = appDir;
     state.TemplateFile = FullPath(arguments.templateFile);
     state.BaseFileName = SectionFileOf(arguments.section, appDir);
     LoadTemplate(state.TemplateFile, state.grid, state.slotList);
-    const std::string templateLine = TemplateLine(state.TemplateFile);
+    filled.templateLine = TemplateLine(state.TemplateFile);
     SectionFile section = ReadSectionFile(state.BaseFileName);
     std::vector<std::string> defLines = ReadDefLines(state.DataFile("Def.txt"));
-    const QImage cellPicture = LoadCellPicture(state.DataFile(kBigCellPicture));
+    filled.cellPicture = LoadCellPicture(state.DataFile(kBigCellPicture));
 
-    const int slotTotal = state.slotList.SlotCount - 1;
     const std::uint64_t seed = arguments.seed ? *arguments.seed : ClockSeed();
-    const std::vector<std::string> clues =
-        arguments.complete ? FillComplete(state, std::move(section), std::move(defLines), seed, arguments, progress)
-                           : FillGreedy(state, std::move(section), std::move(defLines), seed, progress);
+    filled.clues = arguments.complete
+                       ? FillComplete(state, std::move(section), std::move(defLines), seed, arguments, progress)
+                       : FillGreedy(state, std::move(section), std::move(defLines), seed, progress);
     progress.Finish();
+    return filled;
+}
 
-    WriteFillFiles(arguments, state.grid, templateLine, cellPicture, clues, CrosswordTitle(state.TemplateFile));
+void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, std::ostream& out) {
+    const ProgramState& state = filled.state;
+    WriteFillFiles(arguments, state.grid, filled.templateLine, filled.cellPicture, filled.clues,
+                   CrosswordTitle(state.TemplateFile));
+    const int slotTotal = state.slotList.SlotCount - 1;
     out << "Заполнено " << state.FilledCount << " из " << slotTotal << " (" << ProgressPercent(state.FilledCount, slotTotal)
         << "%)\n";
 }

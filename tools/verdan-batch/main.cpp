@@ -4,8 +4,8 @@
 // standard error, nothing written), 2 on a usage error.
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QGuiApplication>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -31,22 +31,26 @@ void KeepOnlyQtFailures(QtMsgType type, const QMessageLogContext&, const QString
 // The pictures and pages are drawn off-screen; no display is needed unless one is asked for.
 void RunWithoutDisplay(char* programName, const std::function<void()>& run) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(KeepOnlyQtFailures);
     int argc = 1;
     char* argv[] = {programName, nullptr};
     QGuiApplication app(argc, argv);
     run();
 }
 
-void Fill(const BatchArguments& arguments) {
+// The fill itself needs no window system: it starts for the files once the
+// section's memory is given back, so the two never add up.
+void Fill(const BatchArguments& arguments, char* programName) {
     ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
-    RunFill(arguments, QCoreApplication::applicationDirPath().toStdString(), std::cout, progress);
+    const FilledCrossword filled =
+        FillFromArguments(arguments, std::filesystem::canonical("/proc/self/exe").parent_path(), progress);
+    RunWithoutDisplay(programName, [&] { WriteFill(arguments, filled, std::cout); });
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     verdan::IgnoreFileSizeSignal();
+    qInstallMessageHandler(KeepOnlyQtFailures);
     BatchArguments arguments;
     try {
         arguments = ParseBatchArguments(std::vector<std::string>(argv + 1, argv + argc));
@@ -58,7 +62,7 @@ int main(int argc, char* argv[]) {
         switch (arguments.command) {
             case BatchCommand::Help: std::cout << UsageText(); break;
             case BatchCommand::Info: PrintInfo(arguments.templateFile, std::cout); break;
-            case BatchCommand::Fill: RunWithoutDisplay(argv[0], [&] { Fill(arguments); }); break;
+            case BatchCommand::Fill: Fill(arguments, argv[0]); break;
             case BatchCommand::Convert: RunWithoutDisplay(argv[0], [&] { RunConvert(arguments, std::cout); }); break;
         }
     } catch (const std::exception& e) {
