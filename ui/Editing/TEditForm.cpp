@@ -24,7 +24,7 @@ using verdan::RecordDirection;
 
 namespace {
 
-constexpr int kWordsWidth = 250;  // the fitting words beside the record
+constexpr int kWordsWidth = 320;  // the fitting words beside the record
 using platform::kNavy;
 using platform::kSkyBlue;
 using platform::Paint;
