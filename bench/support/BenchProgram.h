@@ -42,6 +42,13 @@ inline std::unique_ptr<Program> StartProgram() {
     return program;
 }
 
+// The same with a synthetic section of `records` records as "<Общий>".
+inline std::unique_ptr<Program> StartProgramOnSection(int records) {
+    std::filesystem::copy_file(SyntheticSectionFile(records), GeneralSectionFile(),
+                               std::filesystem::copy_options::overwrite_existing);
+    return StartProgram();
+}
+
 // The platform the program needs before Google Benchmark runs `argv`'s benchmarks.
 inline int RunWindowBenchmarks(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -21,9 +21,7 @@ constexpr int kRecords = 100000;
 class FilledCrossword {
 public:
     FilledCrossword() {
-        std::filesystem::copy_file(verdan::bench::SyntheticSectionFile(kRecords), verdan::bench::GeneralSectionFile(),
-                                   std::filesystem::copy_options::overwrite_existing);
-        program_ = verdan::bench::StartProgram();
+        program_ = verdan::bench::StartProgramOnSection(kRecords);
         TForm1& form = program_->form1();
         form.state.TemplateToOpen = verdan::bench::DensestTemplateFile();
         form.LoadTemplateClick();

@@ -16,9 +16,7 @@ constexpr int kRecords = 100000;
 class Editor {
 public:
     Editor() {
-        std::filesystem::copy_file(verdan::bench::SyntheticSectionFile(kRecords), verdan::bench::GeneralSectionFile(),
-                                   std::filesystem::copy_options::overwrite_existing);
-        program_ = verdan::bench::StartProgram();
+        program_ = verdan::bench::StartProgramOnSection(kRecords);
         window().show();
         QCoreApplication::processEvents();
         word_ = verdan::bench::AbsentTwoLetterWord(verdan::ReadSectionFile(verdan::bench::GeneralSectionFile()));
