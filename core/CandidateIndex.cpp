@@ -83,6 +83,13 @@ CandidateIndex::CandidateIndex(const std::vector<std::string_view>& BaseWords, c
     // its indexed positions back to back (the lists are then built from that
     // compact block, not from the record lines) and the length of every list.
     std::vector<std::string> blocks(kLengths);
+    // Room for every record in each group: only the pages a group fills are
+    // ever touched, and no group is copied as it grows.
+    for (int L = kMinWord; L <= kMaxWord; ++L)
+        if (letters.lengths[L - kMinWord]) {
+            groups_[L - kMinWord].all.reserve(BaseWords.size());
+            blocks[L - kMinWord].reserve(BaseWords.size() * static_cast<size_t>(positions[L - kMinWord].count));
+        }
     for (int j = 0; j < static_cast<int>(BaseWords.size()); ++j) {
         const std::string_view word = RecordWord(BaseWords[j]);
         if (word.size() < kMinWord || word.size() > kMaxWord || !letters.lengths[word.size() - kMinWord]) continue;
