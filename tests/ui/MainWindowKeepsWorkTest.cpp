@@ -146,14 +146,18 @@ TEST_F(MainWindowKeepsWork, FailedOpenAfterSavedPicturesForgetsTheirFolder) {
 
 TEST_F(MainWindowKeepsWork, AnOpenThatCannotReadDefTxtForgetsTheRecordChangesToo) {
     Script script;
-    OpenAndFill(script);
+    OpenByKey(templateFile, script);
+    Click(form().TBBuildComplete);  // every record gets a word, whatever the seed
+    form().activateWindow();         // back from the fill's progress dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     QTest::mouseClick(form().display->NumberButtons[3][1], Qt::LeftButton, Qt::ShiftModifier);  // empties record 2
     ASSERT_TRUE(form().miUndo->isEnabled());
     std::filesystem::remove(dir / "Def.txt");
     script.Answer(true);  // the emptied record is not saved as pictures
+    const size_t before = script.Messages().size();
     OpenByKey(templateFile, script);
-    ASSERT_EQ(script.Messages().size(), 2u);
-    EXPECT_TRUE(script.Texts()[1].contains("Def.txt")) << script.Texts()[1].toStdString();
+    ASSERT_EQ(script.Messages().size(), before + 2);
+    EXPECT_TRUE(script.Texts()[before + 1].contains("Def.txt")) << script.Texts()[before + 1].toStdString();
     ExpectTheStartOfTheProgram();
     Keys(Qt::Key_Z, Qt::ControlModifier);
     for (int y = 0; y <= kMaxGrid; ++y)
