@@ -1,6 +1,11 @@
 // Reading a section of 10 000, 100 000 and 1 000 000 records: the fill's
-// reader (header, then the record lines) and the section editor's.
+// reader (header, then the record lines) and the section editor's; and the
+// header alone behind a first line of 1, 4 and 16 MB, which must take time
+// in proportion to the line, not to its square.
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <map>
 
 #include "bench/inputs/BenchInputs.h"
 #include "core/SectionTable.h"
@@ -32,6 +37,27 @@ void EditorReader(benchmark::State& state) {
     }
 }
 BENCHMARK(EditorReader)->Apply(SectionArgs);
+
+// A file whose first line is `megabytes` MB of digits, then a header line.
+const std::filesystem::path& LongFirstLineFile(int megabytes) {
+    static std::map<int, std::filesystem::path> files;
+    auto& file = files[megabytes];
+    if (file.empty()) {
+        file = verdan::bench::BenchDir() / ("long-line-" + std::to_string(megabytes) + ".bs");
+        std::ofstream(file, std::ios::binary) << std::string(static_cast<size_t>(megabytes) << 20, '7') << "\r\n"
+                                              << "a1\tb0\tc0\td0\te0\tf0\tg0\th0";
+    }
+    return file;
+}
+
+void HeaderAfterALongFirstLine(benchmark::State& state) {
+    const int megabytes = static_cast<int>(state.range(0));
+    const auto& file = LongFirstLineFile(megabytes);
+    verdan::TBaseIndex index{};
+    for (auto _ : state) benchmark::DoNotOptimize(verdan::ReadBaseHeader(file, index));
+    state.SetBytesProcessed(state.iterations() * (static_cast<std::int64_t>(megabytes) << 20));
+}
+BENCHMARK(HeaderAfterALongFirstLine)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

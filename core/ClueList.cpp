@@ -8,11 +8,19 @@
 
 namespace verdan {
 
-std::vector<std::string> ReadDefLines(const std::filesystem::path& file) {
-    std::vector<std::string> lines = SplitLines(ReadFileBytes(file));
-    if (lines.size() != kDefLineCount)
+std::vector<std::string> ReadDefLines(const std::filesystem::path& file, const FileLimits& limits) {
+    const std::string bytes = ReadFileBytes(file, limits.defFile);
+    LineReader reader(bytes);
+    std::vector<std::string> lines;
+    while (lines.size() < static_cast<size_t>(kDefLineCount)) {
+        const auto line = reader.Next();
+        if (!line) break;
+        lines.emplace_back(*line);
+    }
+    const size_t count = lines.size() + reader.CountRest();
+    if (count != static_cast<size_t>(kDefLineCount))
         throw UserError("Файл " + DisplayPath(file) + " должен состоять ровно из четырёх строк, а в нём строк: " +
-                        std::to_string(lines.size()) + ".\rСписок вопросов не может быть составлен.");
+                        std::to_string(count) + ".\rСписок вопросов не может быть составлен.");
     return lines;
 }
 

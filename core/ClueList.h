@@ -13,14 +13,16 @@
 #include <vector>
 
 #include "core/Slots.h"
+#include "core/TextFile.h"
 
 namespace verdan {
 
 constexpr int kDefLineCount = 4;
 
 // The lines of "Def.txt". A file without exactly four lines would put its
-// lines into the sort ranges, so it is refused with a UserError naming it.
-std::vector<std::string> ReadDefLines(const std::filesystem::path& file);
+// lines into the sort ranges, so it is refused with a UserError naming it,
+// as is a file that InputFile refuses. Only the four lines are kept.
+std::vector<std::string> ReadDefLines(const std::filesystem::path& file, const FileLimits& limits = {});
 
 // The question a record line gives its clue line: the text after its last
 // tab (the whole line when it has none).

@@ -73,8 +73,9 @@ void ReadRows(IntegerStream& in, int width, Grid& rows, EditorField& field, cons
     while (!in.OnlyBlanksRemain()) {
         if (++y > kEditorSize) RefuseRead(field, file, kTooManyRowsProblem);
         for (int x = 1; x <= width; ++x) {
+            if (x > 1 && in.OnlyBlanksRemain()) RefuseRead(field, file, ShortRowProblem(in.Line(), width));
             const auto value = in.Next();
-            if (const auto why = CellCodeProblem(value, y + 1)) RefuseRead(field, file, *why);
+            if (const auto why = CellCodeProblem(value, in.Line())) RefuseRead(field, file, *why);
             rows.GridCodes[x][y] = static_cast<std::int32_t>(*value);
         }
         in.SkipRestOfLine();
@@ -208,9 +209,9 @@ void WriteTemplate(const EditorField& f, const std::filesystem::path& file) {
     }
 }
 
-void ReadEditorTemplate(const std::filesystem::path& file, EditorField& field) {
+void ReadEditorTemplate(const std::filesystem::path& file, EditorField& field, const FileLimits& limits) {
     field.Clear();
-    const std::string text = ReadFileBytes(file);
+    const std::string text = ReadFileBytes(file, limits.templateFile);
     IntegerStream in(text);
     const auto width = in.Next();
     if (const auto why = TemplateWidthProblem(width)) RefuseRead(field, file, *why);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Slots.h"
+#include "core/TextFile.h"
 
 namespace verdan {
 
@@ -91,9 +92,10 @@ void WriteTemplate(const EditorField& field, const std::filesystem::path& file);
 
 // The editor's reader: W from line 1, then one row per line, W values each,
 // the rest of the line skipped. Refuses (UserError, field left cleared) a
-// width outside 1..40, more than 40 rows, a value that is not an integer, a
-// code outside the cell code table and a slot running beyond the template.
-void ReadEditorTemplate(const std::filesystem::path& file, EditorField& field);
+// width outside 1..40, more than 40 rows, a last row cut short, a value that
+// is not an integer, a code outside the cell code table, a slot running
+// beyond the template and a file that InputFile refuses.
+void ReadEditorTemplate(const std::filesystem::path& file, EditorField& field, const FileLimits& limits = {});
 
 // Moves the template so that its box's top-left cell lands on (newX, newY).
 // Throws UserError (nothing moves) when RightCol + newX > 41 or

@@ -1,5 +1,6 @@
 #include "core/Project.h"
 
+#include <optional>
 #include <string_view>
 
 #include "core/AtomicFile.h"
@@ -19,42 +20,41 @@ constexpr size_t kMarkerLength = 5;  // the reader looks at up to 5 characters o
                     DisplayPath(templateFile) + ":\r" + why);
 }
 
-std::filesystem::path TemplatePathOf(const std::filesystem::path& projectFile, const std::vector<std::string>& lines) {
-    if (lines.empty() || lines.front().empty())
+std::filesystem::path TemplatePathOf(const std::filesystem::path& projectFile, std::optional<std::string_view> line) {
+    if (!line || line->empty())
         throw UserError("Файл " + DisplayPath(projectFile) + " не является файлом проекта:\rв первой строке нет пути к шаблону.");
-    return std::filesystem::path(Cp1251ToUtf8(lines.front()));
+    return std::filesystem::path(Cp1251ToUtf8(*line));
 }
 
-void ReadProjectTemplate(const std::filesystem::path& projectFile, LoadedProject& project) {
+void ReadProjectTemplate(const std::filesystem::path& projectFile, LoadedProject& project, const FileLimits& limits) {
     std::error_code ec;
     if (!std::filesystem::exists(project.TemplateFile, ec))
         throw UserError("Шаблон " + DisplayPath(project.TemplateFile) + ", на который ссылается проект " +
                         DisplayPath(projectFile) + ", не найден.\rВозможно, он был перемещён или удалён.");
-    ReadTemplate(project.TemplateFile, project.grid);
+    ReadTemplate(project.TemplateFile, project.grid, limits);
 }
 
 // Splits the row lines with the template's size: the cell character is the
-// second of each field, the player's the third.
-void SplitRows(const std::filesystem::path& projectFile, const std::vector<std::string>& lines,
-               LoadedProject& project) {
+// second of each field, the player's the third. Lines after the last row
+// are not looked at.
+void SplitRows(const std::filesystem::path& projectFile, LineReader& lines, LoadedProject& project) {
     const Grid& g = project.grid;
     const size_t fieldWidth = project.GameResult ? 3 : 2;
-    const size_t rowLines = lines.size() > 2 ? lines.size() - 2 : 0;
-    if (rowLines < g.GridHeight)
-        RefuseMismatch(projectFile, project.TemplateFile,
-                       "в файле " + std::to_string(rowLines) + " строк клеток, а в шаблоне " +
-                           std::to_string(g.GridHeight) + ".");
     for (int y = 1; y <= g.GridHeight; ++y) {
-        const std::string& row = lines[static_cast<size_t>(y) + 1];
-        if (row.size() < fieldWidth * g.GridWidth)
+        const auto row = lines.Next();
+        if (!row)
+            RefuseMismatch(projectFile, project.TemplateFile,
+                           "в файле " + std::to_string(y - 1) + " строк клеток, а в шаблоне " +
+                               std::to_string(g.GridHeight) + ".");
+        if (row->size() < fieldWidth * g.GridWidth)
             RefuseMismatch(projectFile, project.TemplateFile,
                            "в строке клеток " + std::to_string(y) + " меньше клеток, чем ширина шаблона (" +
                                std::to_string(g.GridWidth) + ").");
         for (int x = 1; x <= g.GridWidth; ++x) {
             const size_t field = fieldWidth * static_cast<size_t>(x - 1);
             ProjectCell& cell = project.cells[x][y];
-            cell.Solution = row[field + 1];
-            if (project.GameResult) cell.Player = row[field + 2];
+            cell.Solution = (*row)[field + 1];
+            if (project.GameResult) cell.Player = (*row)[field + 2];
         }
     }
 }
@@ -82,17 +82,18 @@ std::filesystem::path ClueFileOf(const std::filesystem::path& projectFile) {
     return projectFile.parent_path() / kClueFileName;
 }
 
-LoadedProject ReadProject(const std::filesystem::path& projectFile) {
-    const std::vector<std::string> lines = SplitLines(ReadFileBytes(projectFile));
+LoadedProject ReadProject(const std::filesystem::path& projectFile, const FileLimits& limits) {
+    const std::string bytes = ReadFileBytes(projectFile, limits.projectFile);
+    LineReader lines(bytes);
     LoadedProject project;
     project.ProjectFile = projectFile;
-    project.TemplateFile = TemplatePathOf(projectFile, lines);
-    const std::string marker = lines.size() > 1 ? lines[1].substr(0, kMarkerLength) : std::string();
+    project.TemplateFile = TemplatePathOf(projectFile, lines.Next());
+    const std::string_view marker = lines.Next().value_or(std::string_view()).substr(0, kMarkerLength);
     project.GameResult = marker != kExportMarker;
-    ReadProjectTemplate(projectFile, project);
+    ReadProjectTemplate(projectFile, project, limits);
     SplitRows(projectFile, lines, project);
     CheckCellsMatchTemplate(projectFile, project);
-    project.clues = SplitLines(ReadFileBytes(ClueFileOf(projectFile)));
+    project.clues = SplitLines(ReadFileBytes(ClueFileOf(projectFile), limits.clueFile));
     return project;
 }
 
@@ -128,10 +129,13 @@ int CountHorizontalStarts(const Grid& grid) {
 
 std::string TemplateLine(const std::filesystem::path& templateFile) {
     const Cp1251Encoding line = Utf8ToCp1251(templateFile.string());
-    if (!line.ok())
-        throw UserError("Путь к шаблону " + DisplayPath(templateFile) +
-                        " содержит символы, которых нет в кодировке Windows-1251,\rи файл проекта не смог бы на "
-                        "него сослаться. Переименуйте папку или файл шаблона и откройте его заново.");
+    const auto refuse = [&](const char* why) {
+        throw UserError("Путь к шаблону " + DisplayPath(templateFile) + why +
+                        ",\rи файл проекта не смог бы на него сослаться. Переименуйте папку или файл шаблона и "
+                        "откройте его заново.");
+    };
+    if (!line.ok()) refuse(" содержит символы, которых нет в кодировке Windows-1251");
+    if (line.bytes.find_first_of("\r\n") != std::string::npos) refuse(" содержит перевод строки");
     return line.bytes;
 }
 

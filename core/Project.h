@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Grid.h"
+#include "core/TextFile.h"
 
 namespace verdan {
 
@@ -41,10 +42,12 @@ struct LoadedProject {
 };
 
 // Reads `projectFile`, the template named on its line 1 and the
-// "Question.rtf" beside it. Refuses with a UserError a file without a
+// "Question.rtf" beside it; of the project file only lines 1 and 2 and the
+// template's rows are looked at. Refuses with a UserError a file without a
 // template path, a row shorter than the template is wide, fewer rows than it
-// is high, and a cell that is a letter cell in one and not in the other.
-LoadedProject ReadProject(const std::filesystem::path& projectFile);
+// is high, a cell that is a letter cell in one and not in the other, and a
+// file that InputFile refuses.
+LoadedProject ReadProject(const std::filesystem::path& projectFile, const FileLimits& limits = {});
 
 std::filesystem::path ClueFileOf(const std::filesystem::path& projectFile);
 
@@ -58,7 +61,8 @@ bool HasUnfilledCells(const ProjectCells& cells, const Grid& grid);
 int CountHorizontalStarts(const Grid& grid);
 
 // Line 1 of a project file: the template path in cp1251. A path that cp1251
-// cannot hold is refused, since the file would no longer name its template.
+// cannot hold, or with a line end in it, is refused, since the file would no
+// longer name its template.
 std::string TemplateLine(const std::filesystem::path& templateFile);
 
 // The bytes of "Main.cpr", variant "False": " @" for an empty letter cell,

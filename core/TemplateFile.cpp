@@ -37,7 +37,14 @@ std::optional<std::string> CellCodeProblem(std::optional<long long> value, int l
     return std::nullopt;
 }
 
-void ReadTemplate(const std::filesystem::path& file, Grid& grid) { ParseTemplate(ReadFileBytes(file), file, grid); }
+std::string ShortRowProblem(int line, int width) {
+    return "последняя строка клеток (строка " + std::to_string(line) + " файла) короче ширины шаблона (" +
+           std::to_string(width) + ").";
+}
+
+void ReadTemplate(const std::filesystem::path& file, Grid& grid, const FileLimits& limits) {
+    ParseTemplate(ReadFileBytes(file, limits.templateFile), file, grid);
+}
 
 void ParseTemplate(std::string_view text, const std::filesystem::path& file, Grid& grid) {
     IntegerStream in(text);
@@ -49,7 +56,10 @@ void ParseTemplate(std::string_view text, const std::filesystem::path& file, Gri
 
     int x = 1, y = 1;
     while (!in.AtEnd()) {
+        // Only blanks left: the final line end yields one more 0, which may
+        // make a one-column row but never completes a row cut short.
         const bool trailing = in.OnlyBlanksRemain();
+        if (trailing && x > 1) Refuse(grid, file, ShortRowProblem(in.Line(), W));
         const auto value = in.Next();
         if (y > kMaxGrid) {
             // The zero that only the final line end yields would start row 41
@@ -57,16 +67,19 @@ void ParseTemplate(std::string_view text, const std::filesystem::path& file, Gri
             if (trailing || (value == 0 && in.OnlyBlanksRemain())) break;
             Refuse(grid, file, kTooManyRowsProblem);
         }
-        if (const auto why = CellCodeProblem(value, y + 1)) Refuse(grid, file, *why);
+        if (const auto why = CellCodeProblem(value, in.Line())) Refuse(grid, file, *why);
         grid.GridCodes[x][y] = static_cast<std::int32_t>(*value);
         grid.GridChars[x][y] = *value == 0 ? kNoCell : kEmptyCell;
         if (x == W) {
             x = 1;
             ++y;
+        } else if (trailing) {
+            break;  // the 0 at (1, H + 1) that the format's last TAB gives
         } else {
             ++x;
         }
     }
+    if (x > 1) Refuse(grid, file, ShortRowProblem(in.Line(), W));
     if (y - 1 < 1) Refuse(grid, file, "в нём нет ни одной полной строки клеток.");
     grid.GridWidth = static_cast<std::uint8_t>(W);
     grid.GridHeight = static_cast<std::uint8_t>(y - 1);

@@ -1,42 +1,151 @@
 #include "core/TextFile.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <new>
 
 #include "core/Errors.h"
 
 namespace verdan {
+namespace {
 
-std::string ReadFileBytes(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
-        throw UserError("Не удалось открыть файл " + DisplayPath(file) + ": это папка.");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw UserError("Не удалось открыть файл " + DisplayPath(file) + ".");
-    // Straight into one string of the file's size: a section can be tens of
-    // megabytes, which a growing stream buffer would copy several times.
-    std::string bytes;
-    if (const auto size = std::filesystem::file_size(file, ec); !ec) bytes.reserve(static_cast<size_t>(size));
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad()) throw UserError("Ошибка чтения файла " + DisplayPath(file) + ".");
-    return bytes;
+constexpr std::uintmax_t kKiB = 1024;
+constexpr std::uintmax_t kMiB = 1024 * kKiB;
+
+// 2147483648 -> "2 147 483 648 байт".
+std::string ByteCount(std::uintmax_t bytes) {
+    const std::string digits = std::to_string(bytes);
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ' ';
+        grouped += digits[i];
+    }
+    const bool few = bytes % 10 >= 2 && bytes % 10 <= 4 && (bytes % 100 < 12 || bytes % 100 > 14);
+    return grouped + (few ? " байта" : " байт");
+}
+
+std::string LimitText(std::uintmax_t bytes) {
+    if (bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " МБ";
+    if (bytes % kKiB == 0) return std::to_string(bytes / kKiB) + " КБ";
+    return ByteCount(bytes);
+}
+
+UserError TooLarge(const std::filesystem::path& file, std::uintmax_t size, std::uintmax_t maxBytes) {
+    return UserError("Файл " + DisplayPath(file) + " слишком велик: " + ByteCount(size) + ", а допускается не более " +
+                     LimitText(maxBytes) + ".");
+}
+
+UserError CannotOpen(const std::filesystem::path& file, int error) {
+    const bool denied = error == EACCES || error == EPERM;
+    return UserError("Не удалось открыть файл " + DisplayPath(file) + (denied ? ": нет прав на его чтение." : "."));
+}
+
+}  // namespace
+
+InputFile::InputFile(const std::filesystem::path& file, FileDescriptor fd, std::uintmax_t size,
+                     std::uintmax_t maxBytes)
+    : file_(file), fd_(std::move(fd)), size_(size), maxBytes_(maxBytes) {}
+
+InputFile InputFile::Open(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    std::optional<InputFile> in = OpenIfPresent(file, maxBytes);
+    if (!in) throw CannotOpen(file, ENOENT);
+    return std::move(*in);
+}
+
+// Opened without waiting (a named pipe would wait for a writer), then
+// looked at through the open descriptor, so that what is read is what was
+// looked at.
+std::optional<InputFile> InputFile::OpenIfPresent(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    struct stat st {};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) throw CannotOpen(file, errno);
+    if (S_ISDIR(st.st_mode)) throw UserError("Не удалось открыть файл " + DisplayPath(file) + ": это папка.");
+    if (!S_ISREG(st.st_mode)) throw UserError("Файл " + DisplayPath(file) + " не является обычным файлом.");
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > maxBytes) throw TooLarge(file, size, maxBytes);
+    return InputFile(file, std::move(fd), size, maxBytes);
+}
+
+size_t InputFile::Read(char* buffer, size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(fd_.get(), buffer, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw UserError("Ошибка чтения файла " + DisplayPath(file_) + ".");
+        read_ += static_cast<std::uintmax_t>(n);
+        if (read_ > maxBytes_) throw TooLarge(file_, read_, maxBytes_);
+        return static_cast<size_t>(n);
+    }
+}
+
+// Straight into one string of the file's size: a section can be tens of
+// megabytes, which a growing buffer would copy several times.
+std::string InputFile::ReadAll() {
+    try {
+        std::string bytes(static_cast<size_t>(size_ - std::min(read_, size_)), '\0');
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const size_t n = Read(bytes.data() + got, bytes.size() - got);
+            if (n == 0) break;
+            got += n;
+        }
+        bytes.resize(got);
+        // A file that has grown since it was opened, or one that tells no size (in /proc).
+        char chunk[1 << 16];
+        while (const size_t n = Read(chunk, sizeof chunk)) bytes.append(chunk, n);
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        throw NoMemoryToRead(file_);
+    }
+}
+
+std::string ReadFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    return InputFile::Open(file, maxBytes).ReadAll();
+}
+
+UserError NoMemoryToRead(const std::filesystem::path& file) {
+    return UserError("Недостаточно памяти, чтобы прочитать файл " + DisplayPath(file) + ".");
+}
+
+// A plain loop over the bytes: it stays linear whichever line end a file
+// uses, and the compiler makes it fast.
+size_t FindLineEnd(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
+    return i;
+}
+
+std::optional<std::string_view> LineReader::Next() {
+    if (pos_ >= text_.size()) return std::nullopt;
+    const size_t end = pos_ + FindLineEnd(text_.substr(pos_));
+    const std::string_view line = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    return line;
+}
+
+size_t LineReader::CountRest() const {
+    LineReader rest = *this;
+    size_t count = 0;
+    while (rest.Next()) ++count;
+    return count;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
-    const std::vector<std::string_view> lines = SplitLineViews(text);
-    return {lines.begin(), lines.end()};
+    std::vector<std::string> lines;
+    LineReader reader(text);
+    while (const auto line = reader.Next()) lines.emplace_back(*line);
+    return lines;
 }
 
 std::vector<std::string_view> SplitLineViews(std::string_view text) {
     std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    LineReader reader(text);
+    while (const auto line = reader.Next()) lines.push_back(*line);
     return lines;
 }
 

@@ -1,18 +1,84 @@
 #pragma once
-// Whole-file reading and the line splitting shared by every text format.
+// Reading the user's files, and the line splitting shared by every text
+// format. Only a regular file is read, and only up to the size limit of its
+// kind: a device, a named pipe or a huge file is refused with its name
+// before it can hang the program or fill its memory.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Errors.h"
+#include "core/FileDescriptor.h"
+
 namespace verdan {
 
-// The file's bytes; throws UserError naming the file when it cannot be read.
-std::string ReadFileBytes(const std::filesystem::path& file);
+// The largest file of each kind that is read, far above anything real.
+// Tests and fuzzers lower them to reach the refusal with small files.
+struct FileLimits {
+    std::uintmax_t templateFile = 1 << 20;   // *.shab, in the main window and the editor
+    std::uintmax_t defFile = 64 << 10;       // Def.txt
+    std::uintmax_t projectFile = 16 << 20;   // Main.cpr
+    std::uintmax_t clueFile = 1 << 20;       // Question.rtf: every line is kept, and shown
+    std::uintmax_t sectionFile = 512 << 20;  // *.bs
+};
+// Any other file: the largest of the kinds.
+inline constexpr std::uintmax_t kAnyFileLimit = FileLimits{}.sectionFile;
 
-// Lines split at CR LF, lone CR or lone LF; a final line end adds no line.
+// A file opened for reading: a regular file within its limit.
+class InputFile {
+public:
+    // Throws UserError naming the file when it is missing, is no regular
+    // file, is larger than `maxBytes` or cannot be opened.
+    static InputFile Open(const std::filesystem::path& file, std::uintmax_t maxBytes);
+    // The same, but nullopt when the file does not exist.
+    static std::optional<InputFile> OpenIfPresent(const std::filesystem::path& file, std::uintmax_t maxBytes);
+
+    // Up to `size` bytes into `buffer`; 0 at the end. Throws UserError on a
+    // read error and when the file has grown beyond its limit.
+    size_t Read(char* buffer, size_t size);
+    // The rest of the file in one string.
+    std::string ReadAll();
+    std::uintmax_t Size() const { return size_; }
+
+private:
+    InputFile(const std::filesystem::path& file, FileDescriptor fd, std::uintmax_t size, std::uintmax_t maxBytes);
+
+    std::filesystem::path file_;
+    FileDescriptor fd_;
+    std::uintmax_t size_ = 0;  // as the file system gave it when opened
+    std::uintmax_t maxBytes_ = 0;
+    std::uintmax_t read_ = 0;
+};
+
+// The file's bytes, through InputFile; throws UserError naming the file.
+std::string ReadFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes = kAnyFileLimit);
+
+// The refusal of a file whose contents do not fit in the memory left.
+UserError NoMemoryToRead(const std::filesystem::path& file);
+
+// Where the first line end (CR or LF) of `text` stands; its size when none.
+size_t FindLineEnd(std::string_view text);
+
+// The lines of a text one at a time, as views into it: split at CR LF, lone
+// CR or lone LF; a final line end adds no line. A reader takes the lines
+// its format uses and no more.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+    std::optional<std::string_view> Next();
+    // The lines not yet taken, counted without taking them.
+    size_t CountRest() const;
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+// All lines, as LineReader gives them.
 std::vector<std::string> SplitLines(std::string_view text);
-// The same lines as views into `text`.
 std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // The lines joined with CR LF; with `finalLineEnd` the last line is ended too.

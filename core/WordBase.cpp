@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <new>
 #include <optional>
 
 #include "core/AtomicFile.h"
@@ -65,28 +65,29 @@ TBaseIndex ParseBaseHeader(const std::filesystem::path& file, std::string_view h
     return index;
 }
 
-// The first `count` lines of a file without reading the rest; nullopt when
-// the file cannot be opened.
-std::optional<std::vector<std::string>> ReadHeadLines(const std::filesystem::path& file, size_t count) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string head;
-    std::vector<std::string> lines;
-    char chunk[4096];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        head.append(chunk, static_cast<size_t>(in.gcount()));
-        lines = SplitLines(head);
-        if (lines.size() > count) break;
+// Line 2, read up to its line end and no further: a long line 1 is looked
+// at once, chunk by chunk, and not kept.
+std::string ReadSecondLine(InputFile& in) {
+    std::string line;
+    int lineEnds = 0;
+    bool afterCr = false;  // a CR LF may be cut by the end of a chunk
+    char chunk[1 << 16];
+    while (lineEnds < 2) {
+        const size_t n = in.Read(chunk, sizeof chunk);
+        if (n == 0) break;
+        std::string_view rest(chunk, n);
+        while (!rest.empty() && lineEnds < 2) {
+            if (afterCr && rest.front() == '\n') rest.remove_prefix(1);
+            afterCr = false;
+            const size_t end = FindLineEnd(rest);
+            if (lineEnds == 1) line.append(rest.substr(0, end));
+            if (end == rest.size()) break;
+            ++lineEnds;
+            afterCr = rest[end] == '\r';
+            rest.remove_prefix(end + 1);
+        }
     }
-    lines.resize(std::min(lines.size(), count));
-    return lines;
-}
-
-bool CanOpen(const std::filesystem::path& file) {
-    std::error_code ec;
-    return !std::filesystem::is_directory(file, ec) && std::ifstream(file, std::ios::binary).is_open();
+    return line;
 }
 
 // Why `index` cannot describe `records` record lines, or nullopt.
@@ -103,6 +104,29 @@ std::optional<std::string> HeaderMismatch(const TBaseIndex& index, long long rec
     return std::nullopt;
 }
 
+// N from line 1, the index from line 2, then the N record lines after line
+// 3; lines beyond them are not looked at.
+void ReadRecords(const std::filesystem::path& file, std::string_view bytes, SectionFile& section) {
+    if (LooksLikeUtf8Cyrillic(bytes))
+        RefuseSection(file, "он сохранён в кодировке UTF-8, а разделы хранятся в кодировке Windows-1251.");
+    LineReader lines(bytes);
+    const auto n = ParseInteger(TrimBlanks(lines.Next().value_or(std::string_view())));
+    if (!n || *n < 0) RefuseSection(file, "в первой строке должно стоять число записей.");
+    section.BaseIndex = ParseBaseHeader(file, lines.Next().value_or(std::string_view()));
+    if (const auto why = HeaderMismatch(section.BaseIndex, *n)) RefuseSection(file, *why);
+    lines.Next();
+    const auto count = static_cast<size_t>(*n);  // at most 8 × 999999: the counts add up to it
+    section.records.reserve(std::min(count, bytes.size()));
+    while (section.records.size() < count) {
+        const auto record = lines.Next();
+        if (!record) break;
+        section.records.push_back(*record);
+    }
+    if (section.records.size() < count)
+        RefuseSection(file, "в первой строке указано записей: " + std::to_string(*n) + ", а в файле их " +
+                                std::to_string(section.records.size()) + ".");
+}
+
 }  // namespace
 
 std::filesystem::path SectionFilePath(const std::filesystem::path& appDir, std::string_view sectionName) {
@@ -113,10 +137,23 @@ std::string MissingSectionMessage(const std::filesystem::path& file) {
     return "Не обнаружен файл " + DisplayPath(file) + " текущего раздела данных!";
 }
 
-bool ReadBaseHeader(const std::filesystem::path& file, TBaseIndex& index) {
-    const auto lines = ReadHeadLines(file, 2);
-    if (!lines) return false;
-    index = ParseBaseHeader(file, lines->size() == 2 ? std::string_view((*lines)[1]) : std::string_view());
+std::optional<std::string> SectionFileProblem(const std::filesystem::path& file) {
+    try {
+        if (!InputFile::OpenIfPresent(file, FileLimits{}.sectionFile)) return MissingSectionMessage(file);
+    } catch (const UserError& e) {
+        return e.what();
+    }
+    return std::nullopt;
+}
+
+bool ReadBaseHeader(const std::filesystem::path& file, TBaseIndex& index, const FileLimits& limits) {
+    std::optional<InputFile> in = InputFile::OpenIfPresent(file, limits.sectionFile);
+    if (!in) return false;
+    try {
+        index = ParseBaseHeader(file, ReadSecondLine(*in));
+    } catch (const std::bad_alloc&) {
+        throw NoMemoryToRead(file);
+    }
     return true;
 }
 
@@ -151,26 +188,17 @@ SectionFile::SectionFile(const TBaseIndex& index, const std::vector<std::string>
     text_ = std::move(text);
 }
 
-SectionFile ReadSectionFile(const std::filesystem::path& file) {
-    if (!CanOpen(file)) throw UserError(MissingSectionMessage(file));
-    SectionFile section;
-    section.text_ = std::make_shared<const std::string>(ReadFileBytes(file));
-    const std::string& bytes = *section.text_;
-    if (LooksLikeUtf8Cyrillic(bytes))
-        RefuseSection(file, "он сохранён в кодировке UTF-8, а разделы хранятся в кодировке Windows-1251.");
-    std::vector<std::string_view> lines = SplitLineViews(bytes);
-    const auto n = ParseInteger(TrimBlanks(lines.empty() ? std::string_view() : lines[0]));
-    if (!n || *n < 0) RefuseSection(file, "в первой строке должно стоять число записей.");
-    section.BaseIndex = ParseBaseHeader(file, lines.size() >= 2 ? lines[1] : std::string_view());
-    if (const auto why = HeaderMismatch(section.BaseIndex, *n)) RefuseSection(file, *why);
-    const long long present = lines.size() > 3 ? static_cast<long long>(lines.size()) - 3 : 0;
-    if (present < *n)
-        RefuseSection(file, "в первой строке указано записей: " + std::to_string(*n) + ", а в файле их " +
-                                std::to_string(present) + ".");
-    lines.erase(lines.begin(), lines.begin() + std::min<size_t>(3, lines.size()));
-    lines.resize(static_cast<size_t>(*n));
-    section.records = std::move(lines);
-    return section;
+SectionFile ReadSectionFile(const std::filesystem::path& file, const FileLimits& limits) {
+    std::optional<InputFile> in = InputFile::OpenIfPresent(file, limits.sectionFile);
+    if (!in) throw UserError(MissingSectionMessage(file));
+    try {
+        SectionFile section;
+        section.text_ = std::make_shared<const std::string>(in->ReadAll());
+        ReadRecords(file, *section.text_, section);
+        return section;
+    } catch (const std::bad_alloc&) {
+        throw NoMemoryToRead(file);
+    }
 }
 
 void WriteSectionFile(const std::filesystem::path& file, const TBaseIndex& index,

@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/TextFile.h"
 
 namespace verdan {
 
@@ -51,13 +54,19 @@ inline constexpr std::array<SectionInfo, 7> kSections = {{
 std::filesystem::path SectionFilePath(const std::filesystem::path& appDir, std::string_view sectionName);
 
 // "Не обнаружен файл <path> текущего раздела данных!", shown by every
-// caller whose section file cannot be opened.
+// caller whose section file does not exist.
 std::string MissingSectionMessage(const std::filesystem::path& file);
 
-// Reads the header line (line 2) of `file` into `index`: false, with `index`
-// unchanged, when the file cannot be opened. A count that is not an integer
-// (after the cut to six characters) throws UserError naming the file.
-bool ReadBaseHeader(const std::filesystem::path& file, TBaseIndex& index);
+// Why the section file cannot be read (the MissingSectionMessage for a file
+// that does not exist), or nullopt when it can.
+std::optional<std::string> SectionFileProblem(const std::filesystem::path& file);
+
+// Reads the header line (line 2) of `file` into `index`, reading the file no
+// further than that line: false, with `index` unchanged, when the file does
+// not exist. A file that exists but cannot be read (InputFile) and a count
+// that is not an integer (after the cut to six characters) throw UserError
+// naming the file.
+bool ReadBaseHeader(const std::filesystem::path& file, TBaseIndex& index, const FileLimits& limits = {});
 
 // One record of `length` removed (sign '-') or added (any other sign).
 void AdjustBaseIndex(TBaseIndex& index, int length, char sign);
@@ -80,16 +89,17 @@ public:
     std::vector<std::string_view> records;
 
 private:
-    friend SectionFile ReadSectionFile(const std::filesystem::path& file);
+    friend SectionFile ReadSectionFile(const std::filesystem::path& file, const FileLimits& limits);
     std::shared_ptr<const std::string> text_;
 };
 
-// Reads a whole section file. A file that cannot be opened throws the
-// MissingSectionMessage; a header that does not agree with the records
-// (N or a count that is not an integer, a negative count, counts that do not
-// add up to N, fewer record lines than N) throws UserError naming the file.
-// Record lines beyond the N-th are not part of the section.
-SectionFile ReadSectionFile(const std::filesystem::path& file);
+// Reads a section file. A file that does not exist throws the
+// MissingSectionMessage, one that cannot be read the refusal of InputFile;
+// a header that does not agree with the records (N or a count that is not
+// an integer, a negative count, counts that do not add up to N, fewer record
+// lines than N) throws UserError naming the file. Record lines beyond the
+// N-th are not part of the section.
+SectionFile ReadSectionFile(const std::filesystem::path& file, const FileLimits& limits = {});
 
 // Replaces `file` with the section, whole, through AtomicFile. Refuses
 // (UserError, old file untouched) a section the reader would not take back:

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const auto file = fuzz::WriteScratch("editor.shab", fuzz::AsText(data, size));
     EditorField field;
     try {
-        ReadEditorTemplate(file, field);
+        ReadEditorTemplate(file, field, fuzz::kLimits);
     } catch (const UserError&) {
         return 0;
     }

@@ -9,7 +9,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/TextFile.h"
+
 namespace verdan::fuzz {
+
+// Far below the program's limits, so that inputs of a few kilobytes reach
+// the refusal of a file too large; fuzz.sh lets inputs grow to twice this.
+inline constexpr std::uintmax_t kFileLimit = 32 << 10;
+inline constexpr FileLimits kLimits{.templateFile = kFileLimit,
+                                    .defFile = kFileLimit,
+                                    .projectFile = kFileLimit,
+                                    .clueFile = kFileLimit,
+                                    .sectionFile = kFileLimit};
 
 inline std::filesystem::path ScratchDir() {
     static const std::filesystem::path dir = [] {

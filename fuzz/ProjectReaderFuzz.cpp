@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const auto project =
         fuzz::WriteScratch("Main.cpr", templateFile.string() + "\r\n" + std::string(fuzz::AsText(data, size)));
     try {
-        const LoadedProject p = ReadProject(project);
+        const LoadedProject p = ReadProject(project, fuzz::kLimits);
         for (int y = 1; y <= p.grid.GridHeight; ++y)
             for (int x = 1; x <= p.grid.GridWidth; ++x)
                 if ((p.cells[x][y].Solution == kNoCell) != (p.grid.GridCodes[x][y] == 0)) std::abort();

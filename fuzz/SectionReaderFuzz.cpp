@@ -12,11 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const auto file = fuzz::WriteScratch("section.bs", fuzz::AsText(data, size));
     TBaseIndex header{};
     try {
-        ReadBaseHeader(file, header);
+        ReadBaseHeader(file, header, fuzz::kLimits);
     } catch (const UserError&) {
     }
     try {
-        const SectionFile section = ReadSectionFile(file);
+        const SectionFile section = ReadSectionFile(file, fuzz::kLimits);
         long long next = 0;
         for (int L = kMinWord; L <= kMaxWord; ++L) {
             const auto& e = BaseIndexAt(section.BaseIndex, L);

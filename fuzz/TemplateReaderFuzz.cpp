@@ -2,18 +2,19 @@
 // and slots inside the data model.
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
 #include "core/Errors.h"
 #include "core/Slots.h"
 #include "core/TemplateFile.h"
+#include "fuzz/FuzzFile.h"
 
 using namespace verdan;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    const auto file = fuzz::WriteScratch("fuzz.shab", fuzz::AsText(data, size));
     Grid grid;
     try {
-        ParseTemplate(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.shab", grid);
+        ReadTemplate(file, grid, fuzz::kLimits);
     } catch (const UserError&) {
         for (int x = 0; x <= kMaxGrid; ++x)
             for (int y = 0; y <= kMaxGrid; ++y)

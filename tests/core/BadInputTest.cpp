@@ -54,7 +54,8 @@ TEST(BadInput, TemplateReader) {
                  {"negative code", "2\r\n22\t-1\t", "код клетки -1"},
                  {"huge width", "99999999999999999999999\r\n22 1", "не является числом"},
                  {"binary junk", kJunk, "не является числом"},
-                 {"missing final row", "3\r\n2332\t1\t1\t\r\n1\t0\t", nullptr},
+                 {"last row one value short", "3\r\n2332\t1\t1\t\r\n1\t0\t", "(строка 3 файла) короче"},
+                 {"seven values of width 3 on one line", "3\r\n0 0 0 0 0 0 1", "(строка 2 файла) короче"},
                  {"CR-only line ends", "3\r2332\t1\t1\t\r1\t0\t0\t", nullptr},
                  {"LF-only line ends", "3\n2332\t1\t1\t\n1\t0\t0\t", nullptr},
                  {"UTF-8 byte order mark", "\xEF\xBB\xBF" "3\r\n2332\t1\t1\t\r\n1\t0\t0\t", "не является числом"}},
@@ -74,6 +75,27 @@ TEST(BadInput, EditorReader) {
                     EditorField field;
                     ReadEditorTemplate(file, field);
                 });
+}
+
+// A file cut inside its last row: the main window's reader once took the
+// missing values as 0, so that a slot ran over cells the file does not have.
+TEST(BadInput, BothTemplateReadersRefuseALastRowCutShortAndNameTheFilesLine) {
+    const std::vector<Case> cases = {
+        {"cut after two values, final TAB", "3\r\n23\t1\t", "последняя строка клеток (строка 2 файла) короче ширины шаблона (3)"},
+        {"cut after two values", "3\r\n2332\t1\t1\t\r\n1\t0", "последняя строка клеток (строка 3 файла) короче ширины шаблона (3)"},
+        {"cut after a line end", "3\r\n2332\t1\t1\t\r\n1\t\r\n", "(строка 3 файла) короче"},
+        {"bad code after a blank line", "3\r\n22\t1\t0\t\r\n\r\n1\t7\t0\t", "код клетки 7 в строке 4 не относится"},
+        {"no number on a line of LFs", "2\n22\t1\t\n\n\nx 0", "в строке 5 стоит значение"},
+        {"the whole file", "3\r\n2332\t1\t1\t\r\n1\t0\t0\t", nullptr},
+    };
+    CheckReader(cases, [](const auto& file) {
+        Grid g;
+        ReadTemplate(file, g);
+    });
+    CheckReader(cases, [](const auto& file) {
+        EditorField field;
+        ReadEditorTemplate(file, field);
+    });
 }
 
 TEST(BadInput, SectionReader) {

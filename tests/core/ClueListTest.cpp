@@ -103,13 +103,19 @@ TEST(ReadDefLines, TakesExactlyFourLines) {
     TempDir dir;
     EXPECT_EQ(ReadDefLines(dir.Write("Def.txt", "H\r\na\r\nb\r\nV")), kDef);
     EXPECT_EQ(ReadDefLines(dir.Write("Def.txt", "H\r\n\r\n\r\nV\r\n")), (std::vector<std::string>{"H", "", "", "V"}));
-    for (std::string_view text : {"", "H\r\na\r\nV", "H\r\na\r\nb\r\nc\r\nV", "H\r\na\r\nb\r\nV\r\n\r\n"}) {
-        const auto file = dir.Write("Def.txt", text);
+    const struct {
+        std::string_view text;
+        int lines;  // as the message counts them, also beyond the four kept
+    } cases[] = {{"", 0}, {"H\r\na\r\nV", 3}, {"H\r\na\r\nb\r\nc\r\nV", 5}, {"H\r\na\r\nb\r\nV\r\n\r\n", 5},
+                 {"H\na\nb\nV\n\n\n\n", 7}};
+    for (const auto& c : cases) {
+        const auto file = dir.Write("Def.txt", c.text);
         try {
             ReadDefLines(file);
-            ADD_FAILURE() << "accepted: " << text;
+            ADD_FAILURE() << "accepted: " << c.text;
         } catch (const UserError& e) {
             EXPECT_NE(std::string(e.what()).find(DisplayPath(file)), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("строк: " + std::to_string(c.lines) + "."), std::string::npos) << e.what();
         }
     }
     EXPECT_THROW(ReadDefLines(dir / "missing.txt"), UserError);

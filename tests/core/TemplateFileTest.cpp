@@ -67,13 +67,6 @@ TEST(ReadTemplate, FortyFullRowsWithTheirFinalTabLoad) {
     EXPECT_EQ(Load(dir, text).GridHeight, 40);
 }
 
-TEST(ReadTemplate, ValuesOfAnIncompleteRowStayOutsideTheTemplate) {
-    TempDir dir;
-    const Grid g = Load(dir, "3\r\n0 0 0 0 0 0 1");
-    EXPECT_EQ(g.GridHeight, 2);
-    EXPECT_EQ(g.GridCodes[1][3], 1);
-}
-
 TEST(ReadTemplate, FilesOutsideTheDataModelAreRefusedAndLeaveAnEmptyGrid) {
     TempDir dir;
     std::string tooTall = "1\r\n";

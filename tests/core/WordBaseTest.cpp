@@ -61,8 +61,39 @@ TEST(ReadBaseHeader, MissingFileLeavesTheIndexUnchanged) {
     TempDir dir;
     TBaseIndex index = IndexOf({1, 2, 3, 4, 5, 6, 7, 8});
     EXPECT_FALSE(ReadBaseHeader(dir / "none.bs", index));
-    EXPECT_FALSE(ReadBaseHeader(dir.path(), index));
+    EXPECT_FALSE(ReadBaseHeader(dir / "none" / "s.bs", index));
     EXPECT_EQ(index, IndexOf({1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// Not "Не обнаружен": the file is there, and the message says what is wrong with it.
+TEST(SectionFile, AFileThatIsThereButCannotBeReadSaysSo) {
+    TempDir dir;
+    const auto folder = dir / "Base";
+    std::filesystem::create_directory(folder);
+    const std::string isAFolder = "Не удалось открыть файл " + DisplayPath(folder) + ": это папка.";
+    TBaseIndex index = IndexOf({1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(RefusalOf([&] { ReadBaseHeader(folder, index); }), isAFolder);
+    EXPECT_EQ(index, IndexOf({1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(RefusalOf([&] { ReadSectionFile(folder); }), isAFolder);
+    EXPECT_EQ(SectionFileProblem(folder), isAFolder);
+    EXPECT_EQ(SectionFileProblem(dir / "none.bs"), MissingSectionMessage(dir / "none.bs"));
+    EXPECT_EQ(SectionFileProblem(dir.Write("s.bs", "0\r\n" + std::string(kZeroHeader))), std::nullopt);
+}
+
+// The header is read up to its own line end: what follows may be anything.
+TEST(ReadBaseHeader, ReadsNoFurtherThanTheEndOfLineTwo) {
+    TempDir dir;
+    const std::string header = "a1\tb0\tc2\td0\te0\tf0\tg0\th3";
+    for (const std::string lineEnd : {"\r\n", "\r", "\n"}) {
+        SCOPED_TRACE(lineEnd.size());
+        for (const size_t firstLine : {size_t(1), size_t(65535), size_t(65536), size_t(200000)}) {
+            // Line 1 ends at a chunk's last byte, or its CR LF straddles two chunks.
+            TBaseIndex index{};
+            const std::string text = std::string(firstLine, '6') + lineEnd + header + lineEnd + "\xFF junk";
+            ASSERT_TRUE(ReadBaseHeader(dir.Write("s.bs", text), index));
+            EXPECT_EQ(index, IndexOf({1, 0, 2, 0, 0, 0, 0, 3})) << firstLine;
+        }
+    }
 }
 
 TEST(ReadBaseHeader, CountThatIsNoIntegerIsRefusedNamingTheFile) {

@@ -9,10 +9,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUndoStack>
-#include <fstream>
 
+#include "core/ClueList.h"
 #include "core/Errors.h"
 #include "core/TextFile.h"
+#include "core/WordBase.h"
 #include "ui/AboutProgram/TAbout.h"
 #include "ui/Build/TBuilder.h"
 #include "ui/Verdan/FillTimeLimits.h"
@@ -359,16 +360,16 @@ void TForm1::ReplaceQuestionLine(int index, const std::string& line) {
 
 void TForm1::LoadQuestionFromDefTxt() {
     Question->clear();
-    SetQuestionLines(verdan::SplitLines(verdan::ReadFileBytes(state.DataFile("Def.txt"))));
+    SetQuestionLines(verdan::ReadDefLines(state.DataFile("Def.txt")));
 }
 
 void TForm1::CheckStartSection(int section) {
     state.BaseFileName = verdan::SectionFilePath(state.AppDir, verdan::kSections[section].name);
-    if (std::ifstream(state.BaseFileName)) {
-        StatusPanels[0]->setText(QString::fromUtf8(verdan::kSections[section].caption));
+    if (const auto problem = verdan::SectionFileProblem(state.BaseFileName)) {
+        platform::ShowError(platform::FromUtf8(*problem));
         return;
     }
-    platform::ShowError(platform::FromUtf8(verdan::MissingSectionMessage(state.BaseFileName)));
+    StatusPanels[0]->setText(QString::fromUtf8(verdan::kSections[section].caption));
 }
 
 void TForm1::FormShow() {
