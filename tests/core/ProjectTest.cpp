@@ -170,17 +170,25 @@ TEST_F(ProjectFiles, MissingFilesAreNamedInTheRefusal) {
     EXPECT_NE(RefusalOf([&] { ReadProject(file); }).find("Question.rtf"), std::string::npos);
 }
 
-TEST_F(ProjectFiles, TemplatePathOutsideCp1251IsRefusedAndNothingIsWritten) {
-    const auto odd = dir.Write("日本/t.shab", kCornerTemplate);
-    const Grid g = LoadTemplate(odd);
-    const std::string what = RefusalOf([&] { ExportProject(dir.path(), odd, g, clues); });
-    EXPECT_NE(what.find("Windows-1251"), std::string::npos) << what;
-    EXPECT_FALSE(std::filesystem::exists(dir / "Main.cpr"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "Question.rtf"));
+// Line 1 of Main.cpr could no longer name the template.
+TEST_F(ProjectFiles, ATemplatePathOutsideCp1251OrWithALineEndIsRefusedAndNothingIsWritten) {
+    const struct {
+        const char* path;
+        const char* why;
+    } cases[] = {{"日本/t.shab", "Windows-1251"}, {"a\nb/t.shab", "содержит перевод строки"}, {"a\rb.shab", "содержит перевод строки"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto odd = dir.Write(c.path, kCornerTemplate);
+        const Grid g = LoadTemplate(odd);
+        const std::string what = RefusalOf([&] { ExportProject(dir.path(), odd, g, clues); });
+        EXPECT_NE(what.find(c.why), std::string::npos) << what;
+        EXPECT_FALSE(std::filesystem::exists(dir / "Main.cpr"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "Question.rtf"));
 
-    const auto game = Project("game", "old");
-    EXPECT_NE(RefusalOf([&] { SaveGameResult(game, odd, g, PlayerChars{}); }).find("Windows-1251"), std::string::npos);
-    EXPECT_EQ(ReadBytes(game), "old");
+        const auto game = Project("game", "old");
+        EXPECT_NE(RefusalOf([&] { SaveGameResult(game, odd, g, PlayerChars{}); }).find(c.why), std::string::npos);
+        EXPECT_EQ(ReadBytes(game), "old");
+    }
 }
 
 TEST_F(ProjectFiles, FailedWritesShowTheirMessagesAndKeepTheOldFiles) {

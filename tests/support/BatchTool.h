@@ -16,11 +16,11 @@ struct ToolRun {
     std::string err;  // standard error, UTF-8
 };
 
-// `inChild` runs in the new process before the tool starts (a resource limit, say).
+// `prepare` sets up the process before it starts (a resource limit, where its output goes).
 inline ToolRun RunBatchTool(const QStringList& arguments, const std::filesystem::path& workingDir = {},
-                            const std::function<void()>& inChild = {}) {
+                            const std::function<void(QProcess&)>& prepare = {}) {
     QProcess process;
-    if (inChild) process.setChildProcessModifier(inChild);
+    if (prepare) prepare(process);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
     process.setProcessEnvironment(environment);

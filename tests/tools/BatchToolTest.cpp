@@ -218,15 +218,17 @@ TEST_F(BatchTool, AFillThatCannotWriteItsSetKeepsTheFilesOfTheLastOne) {
     const fs::path frame = dir.Write("Frame.shab", kFrameTemplate);
     const fs::path section = dir.Write("Large.bs", LargeSection(300));
     const auto limitFileSize = [](rlim_t bytes) {
-        return [bytes] {
-            const rlimit limit{bytes, bytes};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
+        return [bytes](QProcess& process) {
+            process.setChildProcessModifier([bytes] {
+                const rlimit limit{bytes, bytes};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
         };
     };
     const struct {
         const char* name;
         std::function<void(const fs::path& out)> spoil;  // done to the folder before the second fill
-        std::function<void()> inChild;                   // done to the tool's process
+        std::function<void(QProcess&)> inChild;          // done to the tool's process
     } cases[] = {
         {"Main.cpr is a folder", [](const fs::path& out) { fs::remove(out / "Main.cpr"), fs::create_directory(out / "Main.cpr"); }, {}},
         {"a file size limit below a picture", [](const fs::path&) {}, limitFileSize(1000)},
@@ -247,6 +249,29 @@ TEST_F(BatchTool, AFillThatCannotWriteItsSetKeepsTheFilesOfTheLastOne) {
             EXPECT_EQ(ReadBytes(out / file), first[file]) << file;
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 4);  // no side file
+    }
+}
+
+// A Main.cpr names its template on line 1: a line end in the path would
+// make a project that cannot be imported.
+TEST_F(BatchTool, ATemplatePathWithALineEndIsRefusedBeforeAnythingIsWritten) {
+    for (const char* name : {"a\nb.shab", "a\rb.shab"}) {
+        const fs::path templateFile = dir.Write(name, kExampleTemplate);
+        const ToolRun run = Fill(templateFile, SmallSection(), dir / "out");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("содержит перевод строки"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(dir / "out"));
+    }
+}
+
+TEST_F(BatchTool, AnOutputThatCannotBeWrittenIsAnError) {
+    const auto toFullDisk = [](QProcess& process) { process.setStandardOutputFile("/dev/full"); };
+    for (const QStringList& arguments :
+         {QStringList{"info", Arg(Example())}, QStringList{"--help"},
+          QStringList{"fill", Arg(Example()), "--section", Arg(SmallSection()), "--out", Arg(dir / "out")}}) {
+        const ToolRun run = RunBatchTool(arguments, {}, toFullDisk);
+        EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, "Не удалось записать вывод программы в стандартный вывод.\n");
     }
 }
 

@@ -1,10 +1,14 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
+#include <chrono>
 
 #include "core/TextFile.h"
 #include "tests/support/UiFixture.h"
+#include "tests/support/Watchdog.h"
 #include "ui/platform/CommandGuard.h"
 
 namespace verdan::test {
@@ -90,6 +94,20 @@ TEST_F(FillCommands, MissingSectionIsReportedAndNothingChanges) {
     form().BuildClick();
     EXPECT_EQ(script.Texts(), QStringList{"Не обнаружен файл " + platform::FromPath(General()) +
                                           " текущего раздела данных!"});
+    EXPECT_TRUE(form().Build->isEnabled());
+    EXPECT_EQ(PanelText(1, 1), "");
+    EXPECT_FALSE(form().TimerForPrBar->isActive());
+}
+
+// A named pipe would block the window for ever; it is refused with its name.
+TEST_F(FillCommands, ASectionThatIsThereButCannotBeReadIsNamedWithWhy) {
+    Script script;
+    OpenMini(script);
+    std::filesystem::remove(General());
+    ASSERT_EQ(::mkfifo(General().c_str(), 0600), 0);
+    const test::Watchdog watchdog("a fill from a named pipe", std::chrono::seconds(10));
+    form().Build->trigger();
+    EXPECT_EQ(script.Texts(), QStringList{"Файл " + platform::FromPath(General()) + " не является обычным файлом."});
     EXPECT_TRUE(form().Build->isEnabled());
     EXPECT_EQ(PanelText(1, 1), "");
     EXPECT_FALSE(form().TimerForPrBar->isActive());

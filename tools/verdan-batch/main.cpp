@@ -46,6 +46,13 @@ void Fill(const BatchArguments& arguments, char* programName) {
     RunWithoutDisplay(programName, [&] { WriteFill(arguments, filled, std::cout); });
 }
 
+// What was printed must have reached its reader: a full disk or /dev/full
+// behind standard output is an error like any other.
+void CheckOutputWritten() {
+    std::cout.flush();
+    if (!std::cout) throw verdan::UserError("Не удалось записать вывод программы в стандартный вывод.");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,6 +72,7 @@ int main(int argc, char* argv[]) {
             case BatchCommand::Fill: Fill(arguments, argv[0]); break;
             case BatchCommand::Convert: RunWithoutDisplay(argv[0], [&] { RunConvert(arguments, std::cout); }); break;
         }
+        CheckOutputWritten();
     } catch (const std::exception& e) {
         std::cerr << TerminalText(verdan::ErrorMessage(e)) << '\n';
         return kError;
