@@ -117,6 +117,14 @@ TEST_F(ExportCommands, AnIpuzExportImportsBackAsTheSameCrosswordWithItsTemplateB
     f.mode.RecordChanged(!state().ProjectFile.empty());
     EXPECT_FALSE(f.miReWrite->isEnabled());  // no project yet to write back into
     EXPECT_EQ(f.RecentFiles->Files().front(), platform::FromPath(ipuz));
+
+    const auto project = ExportTo("from-ipuz", script);  // the first export makes its project
+    EXPECT_EQ(state().ProjectFile, project);
+    EXPECT_EQ(ReadProject(project).TemplateFile, shab);
+    f.mode.RecordChanged(!state().ProjectFile.empty());
+    EXPECT_TRUE(f.miReWrite->isEnabled());
+    f.miReWrite->trigger();  // into that folder, without a dialog
+    EXPECT_FALSE(f.miReWrite->isEnabled());
     EXPECT_TRUE(script.Messages().empty()) << script.Texts().join("|").toStdString();
 
     // Imported again: its own template is there already, so nothing is asked.

@@ -122,6 +122,7 @@ void TForm1::miLoadGameClick() {
     display->CoverGrid();
     ClearGrid();
     state.GameFile = project.ProjectFile;
+    state.ExportMakesProject = false;
     state.GameTemplateFile = project.TemplateFile;
     state.grid = project.grid;
     state.DeferReveal = true;

@@ -66,6 +66,7 @@ void TForm1::LoadTemplateClick() {
     state.SaveDir.clear();
     mode.TemplateLoaded();
     state.ProjectFile.clear();
+    state.ExportMakesProject = false;
     RecentFiles->Add(platform::FromPath(state.TemplateFile));
 }
 
@@ -96,6 +97,7 @@ void TForm1::ShowNoCrossword() {
     state.grid.GridHeight = 1;
     state.TemplateFile.clear();
     state.ProjectFile.clear();
+    state.ExportMakesProject = false;
     state.SaveDir.clear();
     state.GameFile.clear();
     state.GameTemplateFile.clear();

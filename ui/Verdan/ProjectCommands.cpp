@@ -76,6 +76,10 @@ bool TForm1::WriteProject() {
     const auto folder = ChooseExportFolder(*this);
     if (!folder) return false;
     verdan::ExportProject(*folder, state.TemplateFile, state.grid, QuestionLines());
+    if (state.ExportMakesProject) {
+        state.ProjectFile = *folder / verdan::kProjectFileName;
+        state.ExportMakesProject = false;
+    }
     return true;
 }
 
@@ -94,6 +98,7 @@ void TForm1::ImportProject(const std::filesystem::path& file) {
 
     platform::BusyScope busy;
     state.ProjectFile = project.ProjectFile;
+    state.ExportMakesProject = false;
     state.TemplateFile = project.TemplateFile;
     ShowImportedCrossword(project.grid, project.cells, project.clues, project.ProjectFile);
 }
@@ -123,7 +128,7 @@ void TForm1::miImportIpuzClick() { ImportIpuz({}); }
 // The crossword of an ipuz file, with its grid written as the template
 // "<name>.shab" beside it (after a question when another file of that name
 // is there); it is then on screen as an imported project without a project
-// folder, so "Перезаписать" stays off.
+// folder, so "Перезаписать" stays off until an export has made one.
 void TForm1::ImportIpuz(const std::filesystem::path& file) {
     if (platform::IsBusy() || !ConfirmDiscard(mode, kImportQuestions)) return;
     std::filesystem::path ipuzFile = file;
@@ -142,6 +147,7 @@ void TForm1::ImportIpuz(const std::filesystem::path& file) {
 
     platform::BusyScope busy;
     state.ProjectFile.clear();
+    state.ExportMakesProject = true;
     state.TemplateFile = templateFile;
     ShowImportedCrossword(crossword.grid, crossword.cells, crossword.clues, ipuzFile);
 }
