@@ -148,7 +148,9 @@ TEST(CompleteFill, ASearchStoppedAtOnceKeepsTheGreedyFill) {
         options.seed = seed;
         const auto greedyClues = FillTemplate(greedy, section, kDef, options);
         EXPECT_GE(stopped.FilledCount, greedy.FilledCount);
-        if (stopped.FilledCount == greedy.FilledCount) EXPECT_EQ(clues, greedyClues);
+        if (stopped.FilledCount == greedy.FilledCount) {
+            EXPECT_EQ(clues, greedyClues);
+        }
         CheckFill(stopped, section, clues);
     }
 }
