@@ -21,6 +21,7 @@ bool IsIgnored(const struct sigaction& action) {
 DeferredTerminationSignals::DeferredTerminationSignals() {
     struct sigaction remember {};
     remember.sa_handler = RememberSignal;
+    remember.sa_flags = SA_RESTART;  // the commit's own system calls go on undisturbed
     sigfillset(&remember.sa_mask);
     for (size_t i = 0; i < kSignals.size(); ++i) {
         if (::sigaction(kSignals[i], nullptr, &previous_[i]) != 0 || IsIgnored(previous_[i])) continue;

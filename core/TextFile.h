@@ -21,7 +21,8 @@ struct FileLimits {
     std::uintmax_t templateFile = 1 << 20;   // *.shab, in the main window and the editor
     std::uintmax_t defFile = 64 << 10;       // Def.txt
     std::uintmax_t projectFile = 16 << 20;   // Main.cpr
-    std::uintmax_t clueFile = 1 << 20;       // Question.rtf: every line is kept, and shown
+    std::uintmax_t clueFile = 256 << 10;     // Question.rtf: every line is kept and shown in the memo,
+                                             // which takes about 500 bytes a line
     std::uintmax_t sectionFile = 512 << 20;  // *.bs
 };
 // Any other file: the largest of the kinds.
