@@ -103,9 +103,10 @@ CandidateIndex::CandidateIndex(const std::vector<std::string_view>& BaseWords, c
         }
         blocks[word.size() - kMinWord].append(indexed, static_cast<size_t>(p.count));
     }
-    for (int L = kMinWord; L <= kMaxWord; ++L)
-        if (letters.lengths[L - kMinWord]) FillLetterLists(groups_[L - kMinWord], blocks[L - kMinWord], positions[L - kMinWord].at.data(),
-                            positions[L - kMinWord].count);
+    for (int L = kMinWord; L <= kMaxWord; ++L) {
+        const PositionList& p = positions[L - kMinWord];
+        if (letters.lengths[L - kMinWord]) FillLetterLists(groups_[L - kMinWord], blocks[L - kMinWord], p.at.data(), p.count);
+    }
 }
 
 void CandidateIndex::FillLetterLists(LengthGroup& g, std::string_view letters, const int* positions, int count) {

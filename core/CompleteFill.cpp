@@ -57,6 +57,7 @@ std::vector<std::string> FillTemplateComplete(ProgramState& state, SectionFile s
         best = filled;
         if (options.bestImproved) options.bestImproved(best);
     });
+    section.CheckTextKept("во время заполнения");
     const SlotWords found = search.Best();
     if (found.filled <= greedy.FilledCount) {
         state = std::move(greedy);

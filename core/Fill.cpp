@@ -122,6 +122,7 @@ std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, 
         }
         if (options.afterSlot) options.afterSlot();
     }
+    section.CheckTextKept("во время заполнения");
     state.BaseWords.clear();
     state.BaseWords.shrink_to_fit();
     return SlotClueList(state.grid, state.slotList, records, std::move(defLines), state.HorizClueCount);

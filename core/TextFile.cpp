@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <new>
 
 #include "core/Errors.h"
@@ -42,6 +44,25 @@ UserError TooLarge(const std::filesystem::path& file, std::uintmax_t size, std::
 UserError CannotOpen(const std::filesystem::path& file, int error) {
     const bool denied = error == EACCES || error == EPERM;
     return UserError("Не удалось открыть файл " + DisplayPath(file) + (denied ? ": нет прав на его чтение." : "."));
+}
+
+// Sixteen bytes, compared all at once (SSE2 on x86-64, NEON on ARM).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// The place (0 to 15) of the first CR or LF of `bytes`, or 16 when it has none.
+size_t FirstLineEnd(const char* bytes) {
+    Bytes16 chunk;
+    std::memcpy(&chunk, bytes, sizeof chunk);
+    const auto ends = static_cast<Bytes16>((chunk == '\n') | (chunk == '\r'));  // 0xFF where one stands
+    std::uint64_t halves[2];
+    std::memcpy(halves, &ends, sizeof halves);
+    const auto first = [](std::uint64_t marks) {
+        return static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(marks)
+                                                                                : std::countl_zero(marks)) / 8;
+    };
+    if (halves[0] != 0) return first(halves[0]);
+    if (halves[1] != 0) return 8 + first(halves[1]);
+    return 16;
 }
 
 }  // namespace
@@ -111,12 +132,14 @@ UserError NoMemoryToRead(const std::filesystem::path& file) {
     return UserError("Недостаточно памяти, чтобы прочитать файл " + DisplayPath(file) + ".");
 }
 
-// A plain loop over the bytes: it stays linear whichever line end a file
-// uses, and the compiler makes it fast.
+// Sixteen bytes at a time: a long file is split at close to the speed of
+// memory, and in linear time whichever line end it uses.
 size_t FindLineEnd(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] != '\r' && text[i] != '\n') ++i;
-    return i;
+    size_t at = 0;
+    for (; at + sizeof(Bytes16) <= text.size(); at += sizeof(Bytes16))
+        if (const size_t end = FirstLineEnd(text.data() + at); end < sizeof(Bytes16)) return at + end;
+    while (at < text.size() && text[at] != '\r' && text[at] != '\n') ++at;
+    return at;
 }
 
 std::optional<std::string_view> LineReader::Next() {

@@ -45,6 +45,7 @@ public:
     std::uintmax_t Size() const { return size_; }
 
 private:
+    friend class MappedFile;  // maps the open file instead of reading it
     InputFile(const std::filesystem::path& file, FileDescriptor fd, std::uintmax_t size, std::uintmax_t maxBytes);
 
     std::filesystem::path file_;

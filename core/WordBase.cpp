@@ -185,7 +185,13 @@ SectionFile::SectionFile(const TBaseIndex& index, const std::vector<std::string>
         records.emplace_back(at, line.size());
         at += line.size();
     }
-    text_ = std::move(text);
+    ownText_ = std::move(text);
+}
+
+void SectionFile::CheckTextKept(const std::string& during) const {
+    if (mappedText_ && mappedText_->Truncated())
+        throw UserError("Файл раздела " + DisplayPath(mappedText_->File()) + " изменился " + during +
+                        ":\rдругая программа укоротила его. Повторите команду.");
 }
 
 SectionFile ReadSectionFile(const std::filesystem::path& file, const FileLimits& limits) {
@@ -193,8 +199,10 @@ SectionFile ReadSectionFile(const std::filesystem::path& file, const FileLimits&
     if (!in) throw UserError(MissingSectionMessage(file));
     try {
         SectionFile section;
-        section.text_ = std::make_shared<const std::string>(in->ReadAll());
-        ReadRecords(file, *section.text_, section);
+        section.mappedText_ = MappedFile::Map(*in);
+        if (!section.mappedText_) section.ownText_ = std::make_shared<const std::string>(in->ReadAll());
+        ReadRecords(file, section.mappedText_ ? section.mappedText_->Text() : *section.ownText_, section);
+        section.CheckTextKept("во время чтения");
         return section;
     } catch (const std::bad_alloc&) {
         throw NoMemoryToRead(file);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/MappedFile.h"
 #include "core/TextFile.h"
 
 namespace verdan {
@@ -75,10 +76,11 @@ void AdjustBaseIndex(TBaseIndex& index, int length, char sign);
 std::string FormatBaseHeader(const TBaseIndex& index);
 
 // The records of a section as whole lines, record index 0 .. N - 1: views
-// into one buffer of the section's text, so that a section of a million
-// records is one allocation, not a million. Copies share the buffer, which
-// never changes, so a record view stays valid as long as any copy lives; a
-// record may also be pointed at text of static storage (a taken record).
+// into the section's text, the file mapped into memory (or one buffer), so
+// that a section of a million records is one allocation, not a million.
+// Copies share the text, so a record view stays valid as long as any copy
+// lives; a record may also be pointed at text of static storage (a taken
+// record).
 class SectionFile {
 public:
     SectionFile() = default;
@@ -88,9 +90,15 @@ public:
     TBaseIndex BaseIndex{};
     std::vector<std::string_view> records;
 
+    // Refuses (UserError naming the file) a section whose file another
+    // program has cut short since it was mapped: some of its records may
+    // then read as zeros. `during` says when, e.g. "во время заполнения".
+    void CheckTextKept(const std::string& during) const;
+
 private:
     friend SectionFile ReadSectionFile(const std::filesystem::path& file, const FileLimits& limits);
-    std::shared_ptr<const std::string> text_;
+    std::shared_ptr<const std::string> ownText_;
+    std::shared_ptr<const MappedFile> mappedText_;
 };
 
 // Reads a section file. A file that does not exist throws the

@@ -68,7 +68,9 @@ void LargeFill(benchmark::State& state) {
 }
 BENCHMARK(LargeFill)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void LargeInfo(benchmark::State& state) { MeasureProcess(state, {VERDAN_BATCH_TOOL, "info", LargeTemplate().string()}); }
+void LargeInfo(benchmark::State& state) {
+    MeasureProcess(state, {VERDAN_BATCH_TOOL, "info", LargeTemplate().string()});
+}
 BENCHMARK(LargeInfo)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
