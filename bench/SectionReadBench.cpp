@@ -1,9 +1,14 @@
 // Reading a section of 10 000, 100 000 and 1 000 000 records: the fill's
-// reader (header, then the record lines) and the section editor's; and the
-// header alone behind a first line of 1, 4 and 16 MB, which must take time
-// in proportion to the line, not to its square.
+// reader (header, then the record lines) and the section editor's, beside
+// the floor of the fill's reader: the file mapped and its lines counted with
+// memchr; and the header alone behind a first line of 1, 4 and 16 MB, which
+// must take time in proportion to the line, not to its square.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <map>
 
@@ -26,6 +31,26 @@ void FillReader(benchmark::State& state) {
     }
 }
 BENCHMARK(FillReader)->Apply(SectionArgs);
+
+void ReaderFloor(benchmark::State& state) {
+    const auto& file = verdan::bench::SyntheticSectionFile(static_cast<int>(state.range(0)));
+    const size_t size = std::filesystem::file_size(file);
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        const char* at = static_cast<const char*>(mapped);
+        const char* end = at + size;
+        size_t lines = 0;
+        while (const void* found = std::memchr(at, '\n', static_cast<size_t>(end - at))) {
+            at = static_cast<const char*>(found) + 1;
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+        ::munmap(mapped, size);
+        ::close(fd);
+    }
+}
+BENCHMARK(ReaderFloor)->Apply(SectionArgs);
 
 void EditorReader(benchmark::State& state) {
     const auto& file = verdan::bench::SyntheticSectionFile(static_cast<int>(state.range(0)));

@@ -1,8 +1,14 @@
 // The output of a fill of "Большой 40x40" from General, as the window's
 // "Сохранить" and verdan-batch write it: the two fonts, the two pictures
 // drawn, one picture encoded as a BMP, and the three files written (through
-// their temporary files, flushed to disk, renamed).
+// their temporary files, flushed to disk, renamed), beside the floor of the
+// writing: the same bytes written to three new files and flushed.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
 
 #include <QImage>
 
@@ -10,6 +16,7 @@
 #include "core/ClueList.h"
 #include "core/Fill.h"
 #include "core/TemplateFile.h"
+#include "core/TextFile.h"
 #include "render/Pictures.h"
 
 namespace {
@@ -86,6 +93,34 @@ void WriteCrosswordFiles(benchmark::State& state) {
     }
 }
 BENCHMARK(WriteCrosswordFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void WriteFloor(benchmark::State& state) {
+    const FilledCrossword& crossword = LargeCrossword();
+    QImage image = verdan::NewPictureSurface(crossword.state.grid);
+    std::string bmp;
+    verdan::EncodeBmp(image, bmp);
+    const std::string clues = verdan::JoinLines(crossword.clues, true);
+    const fs::path folder = verdan::bench::BenchDir() / "floor";
+    fs::create_directories(folder);
+    int round = 0;
+    for (auto _ : state) {
+        std::vector<int> files;
+        for (const std::string* bytes : std::array<const std::string*, 3>{&bmp, &bmp, &clues}) {
+            const fs::path file = folder / (std::to_string(round++) + ".out");
+            files.push_back(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+            benchmark::DoNotOptimize(::write(files.back(), bytes->data(), bytes->size()));
+        }
+        for (const int fd : files) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        state.PauseTiming();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(WriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
