@@ -55,6 +55,8 @@ bool IsLineBreak(QChar c) { return c == u'\n' || c == u'\r' || c == u'\f'; }
 
 }  // namespace
 
+void LoadFontConfiguration() { FcInit(); }
+
 PictureFont::PictureFont(const QStringList& families, int points)
     : raw_(LoadFirstFont(families, qRound(points * kPictureDotsPerInch / 72.0))) {}
 

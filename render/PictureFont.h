@@ -14,6 +14,11 @@ namespace verdan {
 
 inline constexpr int kPictureDotsPerInch = 96;
 
+// Has fontconfig read its configuration and its lists of fonts, which the
+// first PictureFont otherwise waits for (several milliseconds): a program
+// may have it done on another thread while it does something else.
+void LoadFontConfiguration();
+
 class PictureFont {
 public:
     // Bold, `points` at kPictureDotsPerInch. Throws UserError when no file

@@ -2,8 +2,11 @@
 
 #include <QPainter>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 
 #include "core/Errors.h"
+#include "core/Parallel.h"
 #include "core/Slots.h"
 #include "core/TextFile.h"
 #include "render/Letters.h"
@@ -15,8 +18,38 @@ namespace {
 constexpr int kDotsPerMeter = 3780;
 static_assert(kDotsPerMeter * 254 / 10000 == kPictureDotsPerInch);
 
+constexpr std::size_t kBytesPerThread = 1 << 20;
+
 void PutLittleEndian(char*& at, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i, value >>= 8) *at++ = static_cast<char>(value & 0xFF);
+}
+
+// Runs rows(begin, end) over the image's rows, cut into parts of about a
+// megabyte each, every part on a thread of its own.
+void ForRowParts(const QImage& image, const std::function<void(int begin, int end)>& rows) {
+    const auto height = static_cast<std::size_t>(image.height());
+    const int parts = PartCount(height * static_cast<std::size_t>(image.bytesPerLine()), kBytesPerThread);
+    RunParts(parts, [&](int part) {
+        const PartRange range = PartOf(height, part, parts);
+        rows(static_cast<int>(range.begin), static_cast<int>(range.end));
+    });
+}
+
+// The 24-bit rows of an RGB32 image, bottom-up, each padded to whole 32-bit words with zeros.
+void PutBmpRows(const QImage& rgb, char* pixelsBegin, std::size_t rowBytes, int begin, int end) {
+    const int height = rgb.height();
+    const int width = rgb.width();
+    for (int y = begin; y < end; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        auto* out = reinterpret_cast<unsigned char*>(pixelsBegin + static_cast<std::size_t>(height - 1 - y) * rowBytes);
+        for (int x = 0; x < width; ++x, out += 3) {
+            const QRgb pixel = pixels[x];
+            out[0] = static_cast<unsigned char>(qBlue(pixel));
+            out[1] = static_cast<unsigned char>(qGreen(pixel));
+            out[2] = static_cast<unsigned char>(qRed(pixel));
+        }
+        std::memset(out, 0, rowBytes - static_cast<std::size_t>(width) * 3);
+    }
 }
 
 }  // namespace
@@ -41,7 +74,11 @@ QImage NewPictureSurface(const Grid& grid) {
     QImage image((grid.GridWidth + 2) * kPictureCell, (grid.GridHeight + 2) * kPictureCell, QImage::Format_RGB32);
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
-    image.fill(Qt::white);
+    uchar* bits = image.bits();
+    const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+    ForRowParts(image, [&](int begin, int end) {
+        std::memset(bits + rowBytes * static_cast<std::size_t>(begin), 0xFF, rowBytes * static_cast<std::size_t>(end - begin));
+    });
     return image;
 }
 
@@ -63,15 +100,15 @@ void DrawPicture(QImage& image, const QImage& cellPicture, const PictureFonts& f
         }
 }
 
-void EncodeBmp(const QImage& image, std::string& bmp) {
+PictureBytes EncodeBmp(const QImage& image) {
     const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     constexpr std::uint32_t kHeaders = 14 + 40;  // the file header, then the info header
     const int width = rgb.width();
     const int height = rgb.height();
     const size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;  // padded to whole 32-bit words
     const auto pixelBytes = static_cast<std::uint32_t>(rowBytes * static_cast<size_t>(height));
-    bmp.assign(kHeaders + pixelBytes, '\0');  // the padding stays 0
-    char* at = bmp.data();
+    PictureBytes bmp{std::unique_ptr<char[]>(new char[kHeaders + pixelBytes]), kHeaders + pixelBytes};
+    char* at = bmp.bytes.get();
     *at++ = 'B';
     *at++ = 'M';
     PutLittleEndian(at, kHeaders + pixelBytes, 4);
@@ -88,30 +125,23 @@ void EncodeBmp(const QImage& image, std::string& bmp) {
     PutLittleEndian(at, static_cast<std::uint32_t>(rgb.dotsPerMeterY()), 4);
     PutLittleEndian(at, 0, 4);  // no colour table
     PutLittleEndian(at, 0, 4);
-    for (int y = height - 1; y >= 0; --y, at += rowBytes) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        auto* out = reinterpret_cast<unsigned char*>(at);
-        for (int x = 0; x < width; ++x, out += 3) {
-            const QRgb pixel = pixels[x];
-            out[0] = static_cast<unsigned char>(qBlue(pixel));
-            out[1] = static_cast<unsigned char>(qGreen(pixel));
-            out[2] = static_cast<unsigned char>(qRed(pixel));
-        }
-    }
+    ForRowParts(rgb, [&](int begin, int end) { PutBmpRows(rgb, at, rowBytes, begin, end); });
+    return bmp;
 }
 
 void AddCrosswordFiles(AtomicFileSet& files, const std::filesystem::path& folder, const Grid& grid,
                        const QImage& cellPicture, const std::vector<std::string>& questionLines) {
     const PictureFonts fonts;
     QImage image = NewPictureSurface(grid);
-    std::string bmp;  // one buffer for both pictures, so that its pages are taken once
     DrawPicture(image, cellPicture, fonts, false, grid);
-    EncodeBmp(image, bmp);
-    files.Add(folder / kFreePictureName, bmp);
+    const PictureBytes free = EncodeBmp(image);
+    // The set is touched by one thread at a time: the writer's until Wait().
+    BackgroundWork writeFree([&] { files.Add(folder / kFreePictureName, free.View()); });
     // The solved picture is drawn over the free one.
     DrawPicture(image, cellPicture, fonts, true, grid);
-    EncodeBmp(image, bmp);
-    files.Add(folder / kFillPictureName, bmp);
+    const PictureBytes solved = EncodeBmp(image);
+    writeFree.Wait();
+    files.Add(folder / kFillPictureName, solved.View());
     files.Add(folder / kClueFileName, JoinLines(questionLines, true));
 }
 

@@ -5,8 +5,11 @@
 // (no widgets), so the program and the command-line tools draw the same
 // bytes; a QGuiApplication must exist for the fonts.
 #include <QImage>
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/AtomicFile.h"
@@ -27,6 +30,7 @@ inline constexpr const char* kFillPictureName = "Cross_Fill.bmp";
 QImage LoadCellPicture(const std::filesystem::path& file);
 
 // The white surface for the grid: (GridWidth + 2) × 30 by (GridHeight + 2) × 30.
+// Its rows are whitened on several threads at once (core/Parallel.h).
 QImage NewPictureSurface(const Grid& grid);
 
 // The letters' font ("MS Sans Serif", 13 points) and the numbers' ("Times
@@ -42,13 +46,22 @@ struct PictureFonts {
 void DrawPicture(QImage& image, const QImage& cellPicture, const PictureFonts& fonts, bool withLetters,
                  const Grid& grid);
 
-// The image as the bytes of a 24-bit BMP file into `bmp` (its old contents
-// replaced), as Qt's BMP writer writes them, straight from the scanlines.
-void EncodeBmp(const QImage& image, std::string& bmp);
+// The bytes of a picture file, in one buffer that is written once, never
+// zeroed first.
+struct PictureBytes {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view View() const { return {bytes.get(), size}; }
+};
+
+// The image as the bytes of a 24-bit BMP file, as Qt's BMP writer writes
+// them, straight from the scanlines, the rows on several threads at once.
+PictureBytes EncodeBmp(const QImage& image);
 
 // Adds the three files of a saved crossword in `folder` to `files`:
 // Cross_Free.bmp, Cross_Fill.bmp and Question.rtf (kClueFileName) (the clue lines, cp1251,
-// each ended by CR LF). The caller commits the set.
+// each ended by CR LF). The caller commits the set. The free picture's file
+// is written on another thread while the solved picture is drawn.
 void AddCrosswordFiles(AtomicFileSet& files, const std::filesystem::path& folder, const Grid& grid,
                        const QImage& cellPicture, const std::vector<std::string>& questionLines);
 

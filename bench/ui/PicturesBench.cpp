@@ -73,12 +73,13 @@ void EncodeOnePicture(benchmark::State& state) {
     const verdan::Grid& grid = LargeCrossword().state.grid;
     QImage image = verdan::NewPictureSurface(grid);
     verdan::DrawPicture(image, CellPicture(), verdan::PictureFonts(), true, grid);
-    std::string bmp;
+    std::size_t size = 0;
     for (auto _ : state) {
-        verdan::EncodeBmp(image, bmp);
-        benchmark::DoNotOptimize(bmp.data());
+        const verdan::PictureBytes bmp = verdan::EncodeBmp(image);
+        benchmark::DoNotOptimize(bmp.bytes.get());
+        size = bmp.size;
     }
-    state.counters["MB"] = static_cast<double>(bmp.size()) / (1024 * 1024);
+    state.counters["MB"] = static_cast<double>(size) / (1024 * 1024);
 }
 BENCHMARK(EncodeOnePicture)->Unit(benchmark::kMillisecond);
 
@@ -97,8 +98,7 @@ BENCHMARK(WriteCrosswordFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 void WriteFloor(benchmark::State& state) {
     const FilledCrossword& crossword = LargeCrossword();
     QImage image = verdan::NewPictureSurface(crossword.state.grid);
-    std::string bmp;
-    verdan::EncodeBmp(image, bmp);
+    const std::string bmp(verdan::EncodeBmp(image).View());
     const std::string clues = verdan::JoinLines(crossword.clues, true);
     const fs::path folder = verdan::bench::BenchDir() / "floor";
     fs::create_directories(folder);

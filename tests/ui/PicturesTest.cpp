@@ -167,7 +167,6 @@ std::string QtBmp(const QImage& image) {
 }
 
 TEST(EncodeBmp, GivesTheBytesOfQtsBmpWriter) {
-    std::string bmp = "old contents";
     // Every row padding (widths 1 to 4 and a picture's width), and an image of another format.
     for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(3, 2), QSize(4, 5), QSize(5, 1), QSize(150, 120)}) {
         QImage image(size, QImage::Format_RGB32);
@@ -175,11 +174,9 @@ TEST(EncodeBmp, GivesTheBytesOfQtsBmpWriter) {
             for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x + y) % 256));
         image.setDotsPerMeterX(3780 + size.width());
         image.setDotsPerMeterY(2834);
-        EncodeBmp(image, bmp);
-        EXPECT_EQ(bmp, QtBmp(image)) << size.width() << "x" << size.height();
+        EXPECT_EQ(EncodeBmp(image).View(), QtBmp(image)) << size.width() << "x" << size.height();
         const QImage other = image.convertToFormat(QImage::Format_RGB888);
-        EncodeBmp(other, bmp);
-        EXPECT_EQ(bmp, QtBmp(other)) << size.width() << "x" << size.height() << " RGB888";
+        EXPECT_EQ(EncodeBmp(other).View(), QtBmp(other)) << size.width() << "x" << size.height() << " RGB888";
     }
 }
 

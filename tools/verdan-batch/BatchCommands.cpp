@@ -11,6 +11,7 @@
 #include "core/CompleteFill.h"
 #include "core/Errors.h"
 #include "core/Fill.h"
+#include "core/Parallel.h"
 #include "core/Paths.h"
 #include "core/ProgramState.h"
 #include "core/Project.h"
@@ -154,15 +155,20 @@ FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::pat
     state.BaseFileName = SectionFileOf(arguments.section, appDir);
     LoadTemplate(state.TemplateFile, state.grid, state.slotList);
     filled.templateLine = TemplateLine(state.TemplateFile);
+    // Decoded on another thread while the section is read and the template
+    // filled; before a complete fill, which may search for seconds, it is waited for.
+    BackgroundWork cellPicture(
+        [&filled, file = state.DataFile(kBigCellPicture)] { filled.cellPicture = LoadCellPicture(file); });
     SectionFile section = ReadSectionFile(state.BaseFileName);
     std::vector<std::string> defLines = ReadDefLines(state.DataFile("Def.txt"));
-    filled.cellPicture = LoadCellPicture(state.DataFile(kBigCellPicture));
+    if (arguments.complete) cellPicture.Wait();
 
     const std::uint64_t seed = arguments.seed ? *arguments.seed : ClockSeed();
     filled.clues = arguments.complete
                        ? FillComplete(state, std::move(section), std::move(defLines), seed, arguments, progress)
                        : FillGreedy(state, std::move(section), std::move(defLines), seed, progress);
     progress.Finish();
+    cellPicture.Wait();
     return filled;
 }
 

@@ -11,6 +11,8 @@
 
 #include "core/AtomicFile.h"
 #include "core/Errors.h"
+#include "core/Parallel.h"
+#include "render/PictureFont.h"
 #include "tools/verdan-batch/BatchArguments.h"
 #include "tools/verdan-batch/BatchCommands.h"
 #include "tools/verdan-batch/ProgressLine.h"
@@ -38,12 +40,17 @@ void RunWithoutDisplay(char* programName, const std::function<void()>& run) {
 }
 
 // The fill itself needs no window system: it starts for the files once the
-// section's memory is given back, so the two never add up.
+// section's memory is given back, so the two never add up. Fontconfig reads
+// its configuration meanwhile.
 void Fill(const BatchArguments& arguments, char* programName) {
     ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
+    verdan::BackgroundWork fontConfiguration(verdan::LoadFontConfiguration);
     const FilledCrossword filled =
         FillFromArguments(arguments, std::filesystem::canonical("/proc/self/exe").parent_path(), progress);
-    RunWithoutDisplay(programName, [&] { WriteFill(arguments, filled, std::cout); });
+    RunWithoutDisplay(programName, [&] {
+        fontConfiguration.Wait();
+        WriteFill(arguments, filled, std::cout);
+    });
 }
 
 // What was printed must have reached its reader: a full disk or /dev/full

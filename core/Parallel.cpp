@@ -1,0 +1,71 @@
+#include "core/Parallel.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace verdan {
+namespace {
+
+constexpr int kMaxParts = 8;
+
+// Runs `work`, keeping what it throws in `failure`.
+void Catching(const std::function<void()>& work, std::exception_ptr& failure) {
+    try {
+        work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+}
+
+}  // namespace
+
+int PartCount(std::size_t size, std::size_t unitsPerPart) {
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const std::size_t wanted = size / std::max<std::size_t>(unitsPerPart, 1);
+    return static_cast<int>(std::clamp<std::size_t>(wanted, 1, static_cast<std::size_t>(std::min(cores, kMaxParts))));
+}
+
+PartRange PartOf(std::size_t size, int part, int parts) {
+    const auto n = static_cast<std::size_t>(parts);
+    const auto k = static_cast<std::size_t>(part);
+    return {size / n * k + std::min(k, size % n), size / n * (k + 1) + std::min(k + 1, size % n)};
+}
+
+void RunParts(int parts, const std::function<void(int part)>& work) {
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(std::max(parts, 1)));
+    std::vector<std::thread> threads;
+    int started = 1;
+    for (; started < parts; ++started) {
+        try {
+            threads.emplace_back([&, started] { Catching([&] { work(started); }, failures[started]); });
+        } catch (const std::system_error&) {
+            break;  // the rest run here
+        }
+    }
+    Catching([&] { work(0); }, failures[0]);
+    for (int part = started; part < parts; ++part) Catching([&] { work(part); }, failures[part]);
+    for (std::thread& thread : threads) thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
+
+BackgroundWork::BackgroundWork(std::function<void()> work) : work_(std::move(work)) {
+    try {
+        thread_ = std::thread([this] { Catching(work_, failure_); });
+    } catch (const std::system_error&) {
+        Catching(work_, failure_);  // no thread to be had: the work is done now
+    }
+}
+
+BackgroundWork::~BackgroundWork() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void BackgroundWork::Wait() {
+    if (thread_.joinable()) thread_.join();
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+}  // namespace verdan

@@ -1,0 +1,47 @@
+#pragma once
+// Work shared out over the processor's cores, for the few steps that go over
+// tens of megabytes. Besides the reckoning, each part takes the fresh pages
+// it writes on its own thread: the system hands out pages to several threads
+// at once, where one thread waits for every page in turn.
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <thread>
+
+namespace verdan {
+
+// How many parts `size` units of work make, one per `unitsPerPart` units:
+// at least one, at most one per core and never more than eight.
+int PartCount(std::size_t size, std::size_t unitsPerPart);
+
+// Part `part` of `size` units cut into `parts` parts as equal as they come.
+struct PartRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+PartRange PartOf(std::size_t size, int part, int parts);
+
+// Runs work(0) .. work(parts - 1), part 0 on the calling thread and each
+// other on a thread of its own, and returns when all are done. What a part
+// throws is thrown again here (the first part's first). When no thread can
+// be started, the parts run one after another.
+void RunParts(int parts, const std::function<void(int part)>& work);
+
+// Work on a thread of its own, started at once. Wait() waits for it and
+// throws again what it threw; a BackgroundWork that goes waits for its work.
+class BackgroundWork {
+public:
+    explicit BackgroundWork(std::function<void()> work);
+    ~BackgroundWork();
+    BackgroundWork(const BackgroundWork&) = delete;
+    BackgroundWork& operator=(const BackgroundWork&) = delete;
+
+    void Wait();
+
+private:
+    std::function<void()> work_;
+    std::exception_ptr failure_;
+    std::thread thread_;
+};
+
+}  // namespace verdan
