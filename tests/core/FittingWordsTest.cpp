@@ -29,7 +29,9 @@ TEST(FittingWords, TypedLettersGoOverTheMaskFromTheFront) {
     for (const auto& c : cases) {
         const auto pattern = TypedPattern(Cp(c.mask), Cp(c.typed));
         ASSERT_EQ(pattern.has_value(), c.pattern.has_value()) << c.mask << " " << c.typed;
-        if (pattern) EXPECT_EQ(*pattern, Cp(*c.pattern)) << c.mask << " " << c.typed;
+        if (pattern) {
+            EXPECT_EQ(*pattern, Cp(*c.pattern)) << c.mask << " " << c.typed;
+        }
     }
 }
 
