@@ -27,7 +27,7 @@ void FillReader(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(verdan::ReadBaseHeader(file, index));
         const verdan::SectionFile section = verdan::ReadSectionFile(file);
-        benchmark::DoNotOptimize(section.records.data());
+        benchmark::DoNotOptimize(section.records.size());
     }
 }
 BENCHMARK(FillReader)->Apply(SectionArgs);

@@ -14,6 +14,7 @@
 
 #include "core/DeferredSignals.h"
 #include "core/Errors.h"
+#include "core/Parallel.h"
 #include "core/TextFile.h"
 
 namespace verdan {
@@ -217,7 +218,12 @@ void AtomicFileSet::Commit() {
         RollBack();
         throw;
     }
-    for (const auto& p : pending_) RemoveIfNamed(p.backup);
+    // An old file per thread: removing one gives its disk blocks back,
+    // milliseconds for a picture on a disk that is told of every freed block.
+    std::vector<const fs::path*> backups;
+    for (const auto& p : pending_)
+        if (!p.backup.empty()) backups.push_back(&p.backup);
+    RunParts(static_cast<int>(backups.size()), [&](int i) { RemoveIfNamed(*backups[i]); });
     pending_.clear();
     folders_.clear();
 }

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/Fill.h"
+#include "core/Parallel.h"
 
 namespace verdan {
 namespace {
 
 constexpr int kByteValues = 256;
-constexpr int kLengths = kMaxWord - kMinWord + 1;
 
 // The first record of [begin, end) (ascending record indexes) that fits, in
 // scan order: from s to the end, then from start(L) up to s.
@@ -69,7 +69,7 @@ IndexedLetters LettersOfSlots(const Grid& grid, const SlotList& slotList) {
     return letters;
 }
 
-CandidateIndex::CandidateIndex(const std::vector<std::string_view>& BaseWords, const IndexedLetters& letters)
+CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters& letters, size_t recordsPerThread)
     : groups_(kLengths) {
     std::array<PositionList, kLengths> positions{};
     for (int L = kMinWord; L <= kMaxWord; ++L) {
@@ -79,59 +79,75 @@ CandidateIndex::CandidateIndex(const std::vector<std::string_view>& BaseWords, c
         g.offsets.assign(L * kByteValues + 1, 0);
         positions[L - kMinWord] = PositionsOf(g.positions, L);
     }
-    // One pass over the records: each group's record indexes, the letters of
-    // its indexed positions back to back (the lists are then built from that
-    // compact block, not from the record lines) and the length of every list.
-    std::vector<std::string> blocks(kLengths);
-    // Room for every record in each group: only the pages a group fills are
-    // ever touched, and no group is copied as it grows.
-    for (int L = kMinWord; L <= kMaxWord; ++L)
-        if (letters.lengths[L - kMinWord]) {
-            groups_[L - kMinWord].all.reserve(BaseWords.size());
-            blocks[L - kMinWord].reserve(BaseWords.size() * static_cast<size_t>(positions[L - kMinWord].count));
+    // The records are cut into parts, each on a thread of its own, with two
+    // passes over them: the first counts, per part, the records of each
+    // length and the entries of each list; then every list gets room for
+    // part 0's entries first, then part 1's and so on, so that the second
+    // pass writes each list in ascending record order, as one thread would.
+    const int parts = PartCount(BaseWords.size(), recordsPerThread);
+    std::vector<PartCounts> counts(static_cast<size_t>(parts));
+    for (PartCounts& part : counts)
+        for (int L = kMinWord; L <= kMaxWord; ++L)
+            if (letters.lengths[L - kMinWord]) part.lists[L - kMinWord].assign(L * kByteValues, 0);
+    // Visits each record of the part whose length is indexed: (record, length - kMinWord, word).
+    const auto forEachRecord = [&](int part, auto&& visit) {
+        const PartRange range = PartOf(BaseWords.size(), part, parts);
+        for (size_t j = range.begin; j < range.end; ++j) {
+            const std::string_view word = RecordWord(BaseWords[j]);
+            if (word.size() >= kMinWord && word.size() <= kMaxWord && letters.lengths[word.size() - kMinWord])
+                visit(static_cast<int>(j), word.size() - kMinWord, word);
         }
-    for (int j = 0; j < static_cast<int>(BaseWords.size()); ++j) {
-        const std::string_view word = RecordWord(BaseWords[j]);
-        if (word.size() < kMinWord || word.size() > kMaxWord || !letters.lengths[word.size() - kMinWord]) continue;
-        LengthGroup& g = groups_[word.size() - kMinWord];
-        const PositionList& p = positions[word.size() - kMinWord];
-        g.all.push_back(j);
-        char indexed[kMaxWord];
-        for (int k = 0; k < p.count; ++k) {
-            indexed[k] = word[p.at[k]];
-            ++g.offsets[p.at[k] * kByteValues + static_cast<unsigned char>(indexed[k]) + 1];
-        }
-        blocks[word.size() - kMinWord].append(indexed, static_cast<size_t>(p.count));
-    }
-    for (int L = kMinWord; L <= kMaxWord; ++L) {
-        const PositionList& p = positions[L - kMinWord];
-        if (letters.lengths[L - kMinWord]) FillLetterLists(groups_[L - kMinWord], blocks[L - kMinWord], p.at.data(), p.count);
-    }
-}
-
-void CandidateIndex::FillLetterLists(LengthGroup& g, std::string_view letters, const int* positions, int count) {
-    const auto p = static_cast<size_t>(count);
-    const auto key = [&](size_t r, size_t k) {
-        return positions[k] * kByteValues + static_cast<unsigned char>(letters[r * p + k]);
     };
-    for (size_t k = 1; k < g.offsets.size(); ++k) g.offsets[k] += g.offsets[k - 1];
-    // Not zeroed first: every entry is written below.
-    g.byLetter.reset(new int[g.offsets.back()]);
-    std::vector<int> next(g.offsets.begin(), g.offsets.end() - 1);
-    // Two positions at a time: two lists grow at once, which hides the wait
-    // on a list's end along the runs of equal letters of a sorted group, yet
-    // few lists are open at a time, so that their ends stay in cache.
-    for (size_t k = 0; k + 1 < p; k += 2)
-        for (size_t r = 0; r < g.all.size(); ++r) {
-            g.byLetter[next[key(r, k)]++] = g.all[r];
-            g.byLetter[next[key(r, k + 1)]++] = g.all[r];
-        }
-    if (p % 2 != 0)
-        for (size_t r = 0; r < g.all.size(); ++r) g.byLetter[next[key(r, p - 1)]++] = g.all[r];
+    // The list of byte c at position i: i * 256 + c.
+    const auto forEachList = [&](size_t group, std::string_view word, auto&& visit) {
+        const PositionList& p = positions[group];
+        for (int k = 0; k < p.count; ++k) visit(p.at[k] * kByteValues + static_cast<unsigned char>(word[p.at[k]]));
+    };
+    RunParts(parts, [&](int part) {
+        PartCounts& c = counts[part];
+        forEachRecord(part, [&](int, size_t group, std::string_view word) {
+            ++c.records[group];
+            forEachList(group, word, [&](int list) { ++c.lists[group][list]; });
+        });
+    });
+    for (size_t group = 0; group < groups_.size(); ++group)
+        if (letters.lengths[group]) TakeRoom(groups_[group], group, counts);
+    RunParts(parts, [&](int part) {
+        PartCounts& next = counts[part];
+        forEachRecord(part, [&](int j, size_t group, std::string_view word) {
+            LengthGroup& g = groups_[group];
+            g.all[next.records[group]++] = j;
+            forEachList(group, word, [&](int list) { g.byLetter[next.lists[group][list]++] = j; });
+        });
+    });
 }
 
-int CandidateIndex::Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index,
-                         const std::vector<std::string_view>& BaseWords, int s) const {
+// The part counts of the group become the places where each part's entries
+// start; the group's memory is taken, its pages left to the parts' threads.
+void CandidateIndex::TakeRoom(LengthGroup& g, size_t group, std::vector<PartCounts>& counts) {
+    size_t records = 0;
+    for (PartCounts& part : counts) {
+        const size_t inPart = part.records[group];
+        part.records[group] = records;
+        records += inPart;
+    }
+    g.count = records;
+    g.all.reset(new int[records]);
+    int entries = 0;
+    for (size_t list = 0; list + 1 < g.offsets.size(); ++list) {
+        g.offsets[list] = entries;
+        for (PartCounts& part : counts) {
+            const int inPart = part.lists[group][list];
+            part.lists[group][list] = entries;
+            entries += inPart;
+        }
+    }
+    g.offsets.back() = entries;
+    g.byLetter.reset(new int[static_cast<size_t>(entries)]);
+}
+
+int CandidateIndex::Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const RecordList& BaseWords,
+                         int s) const {
     const std::string pattern = SlotPattern(grid, slot);
     const std::span<const int> list = ShortestList(slot.Length, pattern);
     return FirstInScanOrder(list.data(), list.data() + list.size(), BaseIndexAt(index, slot.Length).start, s,
@@ -139,7 +155,7 @@ int CandidateIndex::Find(const Grid& grid, const TSlot& slot, const TBaseIndex& 
 }
 
 std::vector<int> CandidateIndex::FindAll(const Grid& grid, const TSlot& slot, std::string_view pattern,
-                                         const std::vector<std::string_view>& BaseWords) const {
+                                         const RecordList& BaseWords) const {
     std::vector<int> fitting;
     if (slot.Length < kMinWord || slot.Length > kMaxWord || pattern.size() != slot.Length) return fitting;
     for (const int j : ShortestList(slot.Length, pattern))
@@ -149,7 +165,7 @@ std::vector<int> CandidateIndex::FindAll(const Grid& grid, const TSlot& slot, st
 
 std::span<const int> CandidateIndex::ShortestList(int L, std::string_view pattern) const {
     const LengthGroup& g = groups_[L - kMinWord];
-    std::span<const int> shortest(g.all);
+    std::span<const int> shortest(g.all.get(), g.count);
     for (int i = 0; i < L; ++i) {
         if (pattern[i] == '*' || !Indexed(g.positions, i)) continue;
         const int k = i * kByteValues + static_cast<unsigned char>(pattern[i]);

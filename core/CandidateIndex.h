@@ -37,29 +37,37 @@ IndexedLetters LettersOfSlots(const Grid& grid, const SlotList& slotList);
 // position without lists only goes unused for the choice of the list.
 class CandidateIndex {
 public:
-    explicit CandidateIndex(const std::vector<std::string_view>& BaseWords,
-                            const IndexedLetters& letters = IndexedLetters::All());
-    int Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const std::vector<std::string_view>& BaseWords,
-             int s) const;
+    // Built on several threads, one for every `recordsPerThread` records.
+    static constexpr size_t kRecordsPerThread = 1 << 17;
+    explicit CandidateIndex(const RecordList& BaseWords, const IndexedLetters& letters = IndexedLetters::All(),
+                            size_t recordsPerThread = kRecordsPerThread);
+    int Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const RecordList& BaseWords, int s) const;
     // Every record, ascending, that fits the slot with `pattern` ("*" for a
     // free cell) in place of the slot's own letters; none for a pattern that
     // is not as long as the slot.
     std::vector<int> FindAll(const Grid& grid, const TSlot& slot, std::string_view pattern,
-                             const std::vector<std::string_view>& BaseWords) const;
+                             const RecordList& BaseWords) const;
 
 private:
-    // Record indexes of the words of one length, ascending: all of them, and
-    // those with byte c at an indexed position i in byLetter, between
-    // offsets[i * 256 + c] and offsets[i * 256 + c + 1].
+    static constexpr size_t kLengths = kMaxWord - kMinWord + 1;
+    // Record indexes of the words of one length, ascending: all `count` of
+    // them, and those with byte c at an indexed position i in byLetter,
+    // between offsets[i * 256 + c] and offsets[i * 256 + c + 1].
     struct LengthGroup {
         std::uint16_t positions = 0;  // the indexed positions, as in IndexedLetters
-        std::vector<int> all;
+        size_t count = 0;
+        std::unique_ptr<int[]> all;
         std::vector<int> offsets;  // L * 256 + 1 bounds into `byLetter`
         std::unique_ptr<int[]> byLetter;
     };
-    // From the list lengths in `offsets` and the letters of the group's
-    // `count` indexed positions, back to back.
-    static void FillLetterLists(LengthGroup& g, std::string_view letters, const int* positions, int count);
+    // What one part of the records holds, per length (index length -
+    // kMinWord): its records and the entries of each list (i * 256 + c);
+    // after TakeRoom, where the part's own entries go.
+    struct PartCounts {
+        std::array<size_t, kLengths> records{};
+        std::array<std::vector<int>, kLengths> lists;
+    };
+    static void TakeRoom(LengthGroup& g, size_t group, std::vector<PartCounts>& counts);
     // The shortest list of the slot's length that every record fitting `pattern` is on.
     std::span<const int> ShortestList(int L, std::string_view pattern) const;
     std::vector<LengthGroup> groups_;  // index: length - kMinWord

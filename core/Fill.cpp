@@ -66,8 +66,8 @@ int DrawStartRecord(const TBaseIndex& index, int L, FillRandom& random) {
     return group.start + random.Random(group.count);
 }
 
-int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index,
-                     const std::vector<std::string_view>& BaseWords, int s) {
+int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const RecordList& BaseWords,
+                     int s) {
     const std::string pattern = SlotPattern(grid, slot);
     const int n = static_cast<int>(BaseWords.size());
     const int groupStart = BaseIndexAt(index, slot.Length).start;
@@ -95,7 +95,7 @@ std::vector<std::string> SlotClueList(const Grid& grid, const SlotList& slotList
 std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
                                       const FillOptions& options) {
     state.BaseIndex = section.BaseIndex;
-    // Views into the text that `section` keeps alive until the fill returns.
+    // Over the text that `section` keeps alive until the fill returns.
     state.BaseWords = std::move(section.records);
     state.FilledCount = 0;
     state.HorizClueCount = 0;
@@ -116,7 +116,7 @@ std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, 
         if (taken >= 0) {
             records[i] = state.BaseWords[taken];
             const std::string_view word = RecordWord(state.BaseWords[taken]);
-            state.BaseWords[taken] = kTakenRecord;
+            state.BaseWords.Take(taken);
             ++state.FilledCount;
             PlaceWord(state.grid, slot.Direction, slot.Col, slot.Row, word, slot.Length);
         }
@@ -124,7 +124,6 @@ std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, 
     }
     section.CheckTextKept("во время заполнения");
     state.BaseWords.clear();
-    state.BaseWords.shrink_to_fit();
     return SlotClueList(state.grid, state.slotList, records, std::move(defLines), state.HorizClueCount);
 }
 

@@ -33,9 +33,6 @@ private:
 // A seed from the clock, one per fill.
 std::uint64_t ClockSeed();
 
-// What a taken record's line becomes in BaseWords (a view of static text).
-inline constexpr std::string_view kTakenRecord = "#";
-
 // Writes the word's L letters into GridChars along the slot (direction 2:
 // to the right, otherwise downwards).
 void PlaceWord(Grid& grid, int direction, int x, int y, std::string_view word, int L);
@@ -57,8 +54,8 @@ int DrawStartRecord(const TBaseIndex& index, int L, FillRandom& random);
 
 // The first record that fits, scanning s .. N - 1 and then start(L) .. s - 1;
 // -1 when none does. The reference for CandidateIndex.
-int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index,
-                     const std::vector<std::string_view>& BaseWords, int s);
+int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const RecordList& BaseWords,
+                     int s);
 
 enum class CandidateSearch { Indexed, Scan };
 

@@ -4,8 +4,7 @@
 
 namespace verdan {
 
-FillLexicon::FillLexicon(const std::vector<std::string_view>& BaseWords,
-                         const std::array<bool, kMaxWord + 1>& lengths) {
+FillLexicon::FillLexicon(const RecordList& BaseWords, const std::array<bool, kMaxWord + 1>& lengths) {
     std::array<std::vector<std::pair<std::string_view, std::int32_t>>, kMaxWord + 1> pairs;
     std::array<bool, 256> seen{};
     for (std::int32_t r = 0; r < static_cast<std::int32_t>(BaseWords.size()); ++r) {

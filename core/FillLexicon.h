@@ -46,7 +46,7 @@ class FillLexicon {
 public:
     // The words of `BaseWords` (record lines, RecordWord of each) whose
     // length is marked in `lengths` (index = length).
-    FillLexicon(const std::vector<std::string_view>& BaseWords, const std::array<bool, kMaxWord + 1>& lengths);
+    FillLexicon(const RecordList& BaseWords, const std::array<bool, kMaxWord + 1>& lengths);
 
     const LengthLexicon& Of(int length) const { return byLength_[length]; }
     int AlphabetSize() const { return alphabetSize_; }

@@ -87,8 +87,9 @@ std::unique_ptr<MappedFile> MappedFile::Map(const InputFile& in) {
     FileDescriptor fd(::fcntl(in.fd_.get(), F_DUPFD_CLOEXEC, 0));
     if (size == 0 || !fd.valid()) return nullptr;
     HandleBusErrorsOnce();
-    // Populated at once: one call maps every page instead of a fault for each.
-    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.get(), 0);
+    // Not populated here: the readers' threads take the pages as they come
+    // to them, several at a time, which is sooner than one thread mapping all.
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
     if (mapped == MAP_FAILED) return nullptr;
     const auto* data = static_cast<const char*>(mapped);
     const int slot = TakeSlot(data, size);

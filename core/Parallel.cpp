@@ -34,7 +34,8 @@ PartRange PartOf(std::size_t size, int part, int parts) {
 }
 
 void RunParts(int parts, const std::function<void(int part)>& work) {
-    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(std::max(parts, 1)));
+    if (parts <= 0) return;
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
     std::vector<std::thread> threads;
     int started = 1;
     for (; started < parts; ++started) {

@@ -21,7 +21,7 @@ struct PartRange {
 };
 PartRange PartOf(std::size_t size, int part, int parts);
 
-// Runs work(0) .. work(parts - 1), part 0 on the calling thread and each
+// Runs work(0) .. work(parts - 1) (nothing for no parts), part 0 on the calling thread and each
 // other on a thread of its own, and returns when all are done. What a part
 // throws is thrown again here (the first part's first). When no thread can
 // be started, the parts run one after another.

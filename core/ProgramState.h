@@ -28,7 +28,7 @@ struct ProgramState {
     // Word base and fill.
     TBaseIndex BaseIndex{};
     std::filesystem::path BaseFileName;
-    std::vector<std::string_view> BaseWords;  // cp1251 record lines during a fill, views of its text
+    RecordList BaseWords;  // cp1251 record lines during a fill, over its section's text
     int FilledCount = 0;
     bool FillFinished = true;
     bool Filled = false;

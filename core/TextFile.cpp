@@ -49,6 +49,13 @@ UserError CannotOpen(const std::filesystem::path& file, int error) {
 // Sixteen bytes, compared all at once (SSE2 on x86-64, NEON on ARM).
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
+// How many bytes of a comparison's result are marked (0xFF).
+size_t MarkedBytes(Bytes16 marks) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &marks, sizeof halves);
+    return static_cast<size_t>(std::popcount(halves[0]) + std::popcount(halves[1])) / 8;
+}
+
 // The place (0 to 15) of the first CR or LF of `bytes`, or 16 when it has none.
 size_t FirstLineEnd(const char* bytes) {
     Bytes16 chunk;
@@ -142,21 +149,35 @@ size_t FindLineEnd(std::string_view text) {
     return at;
 }
 
+size_t CountLines(std::string_view text) {
+    // Each CR and each LF ends a line, but a CR LF ends one.
+    size_t ends = 0;
+    size_t at = 0;
+    for (; at + sizeof(Bytes16) < text.size(); at += sizeof(Bytes16)) {
+        Bytes16 chunk;
+        Bytes16 next;  // the sixteen bytes one further on
+        std::memcpy(&chunk, text.data() + at, sizeof chunk);
+        std::memcpy(&next, text.data() + at + 1, sizeof next);
+        const auto cr = static_cast<Bytes16>(chunk == '\r');
+        const auto lf = static_cast<Bytes16>(chunk == '\n');
+        const auto crLf = static_cast<Bytes16>(cr & (next == '\n'));
+        ends += (MarkedBytes(cr) + MarkedBytes(lf)) - MarkedBytes(crLf);
+    }
+    for (; at < text.size(); ++at)
+        ends += text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
+    const bool lastEnded = text.empty() || text.back() == '\n' || text.back() == '\r';
+    return ends + (lastEnded ? 0 : 1);
+}
+
 std::optional<std::string_view> LineReader::Next() {
     if (pos_ >= text_.size()) return std::nullopt;
     const size_t end = pos_ + FindLineEnd(text_.substr(pos_));
     const std::string_view line = text_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    if (end < text_.size() && text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    pos_ = end < text_.size() ? AfterLineEnd(text_, end) : end;
     return line;
 }
 
-size_t LineReader::CountRest() const {
-    LineReader rest = *this;
-    size_t count = 0;
-    while (rest.Next()) ++count;
-    return count;
-}
+size_t LineReader::CountRest() const { return CountLines(Rest()); }
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;

@@ -3,6 +3,7 @@
 // format. Only a regular file is read, and only up to the size limit of its
 // kind: a device, a named pipe or a huge file is refused with its name
 // before it can hang the program or fill its memory.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -64,6 +65,14 @@ UserError NoMemoryToRead(const std::filesystem::path& file);
 // Where the first line end (CR or LF) of `text` stands; its size when none.
 size_t FindLineEnd(std::string_view text);
 
+// Where the line after the line end at `end` starts: past a CR LF, a lone CR or a lone LF.
+inline size_t AfterLineEnd(std::string_view text, size_t end) {
+    return end + 1 + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n');
+}
+
+// How many lines LineReader gives for `text`, counted sixteen bytes at a time.
+size_t CountLines(std::string_view text);
+
 // The lines of a text one at a time, as views into it: split at CR LF, lone
 // CR or lone LF; a final line end adds no line. A reader takes the lines
 // its format uses and no more.
@@ -73,6 +82,8 @@ public:
     std::optional<std::string_view> Next();
     // The lines not yet taken, counted without taking them.
     size_t CountRest() const;
+    // The text not yet taken.
+    std::string_view Rest() const { return text_.substr(std::min(pos_, text_.size())); }
 
 private:
     std::string_view text_;

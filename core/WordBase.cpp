@@ -116,12 +116,7 @@ void ReadRecords(const std::filesystem::path& file, std::string_view bytes, Sect
     if (const auto why = HeaderMismatch(section.BaseIndex, *n)) RefuseSection(file, *why);
     lines.Next();
     const auto count = static_cast<size_t>(*n);  // at most 8 × 999999: the counts add up to it
-    section.records.reserve(std::min(count, bytes.size()));
-    while (section.records.size() < count) {
-        const auto record = lines.Next();
-        if (!record) break;
-        section.records.push_back(*record);
-    }
+    section.records = RecordList(bytes, bytes.size() - lines.Rest().size(), count);
     if (section.records.size() < count)
         RefuseSection(file, "в первой строке указано записей: " + std::to_string(*n) + ", а в файле их " +
                                 std::to_string(section.records.size()) + ".");
@@ -176,15 +171,16 @@ std::string FormatBaseHeader(const TBaseIndex& index) {
 SectionFile::SectionFile(const TBaseIndex& index, const std::vector<std::string>& lines) : BaseIndex(index) {
     auto text = std::make_shared<std::string>();
     size_t size = 0;
-    for (const auto& line : lines) size += line.size();
+    for (const auto& line : lines) size += line.size() + 1;
     text->reserve(size);
-    for (const auto& line : lines) *text += line;
-    records.reserve(lines.size());
-    const char* at = text->data();
+    std::vector<std::uint32_t> ends;
+    ends.reserve(lines.size());
     for (const auto& line : lines) {
-        records.emplace_back(at, line.size());
-        at += line.size();
+        *text += line;
+        ends.push_back(static_cast<std::uint32_t>(text->size()));
+        *text += '\n';
     }
+    records = RecordList(*text, ends);
     ownText_ = std::move(text);
 }
 
@@ -229,6 +225,11 @@ void WriteSectionFile(const std::filesystem::path& file, const TBaseIndex& index
     if (!records.empty()) text += "\r\n";
     for (const auto record : records) (text += "\r\n") += record;
     WriteFileAtomically(file, text);
+}
+
+void WriteSectionFile(const std::filesystem::path& file, const SectionFile& section) {
+    const std::vector<std::string_view> records(section.records.begin(), section.records.end());
+    WriteSectionFile(file, section.BaseIndex, records);
 }
 
 SectionRecord SplitRecordLine(std::string_view line) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/MappedFile.h"
+#include "core/RecordList.h"
 #include "core/TextFile.h"
 
 namespace verdan {
@@ -75,12 +76,11 @@ void AdjustBaseIndex(TBaseIndex& index, int length, char sign);
 // The header line of `index`: "a12\tb40\t...\th9".
 std::string FormatBaseHeader(const TBaseIndex& index);
 
-// The records of a section as whole lines, record index 0 .. N - 1: views
-// into the section's text, the file mapped into memory (or one buffer), so
-// that a section of a million records is one allocation, not a million.
-// Copies share the text, so a record view stays valid as long as any copy
-// lives; a record may also be pointed at text of static storage (a taken
-// record).
+// The records of a section as whole lines, record index 0 .. N - 1: a
+// RecordList over the section's text, the file mapped into memory (or one
+// buffer), so that a section of a million records is two allocations, not
+// a million. Copies share the text, so a record's view stays valid as long
+// as any copy lives.
 class SectionFile {
 public:
     SectionFile() = default;
@@ -88,7 +88,7 @@ public:
     SectionFile(const TBaseIndex& index, const std::vector<std::string>& lines);
 
     TBaseIndex BaseIndex{};
-    std::vector<std::string_view> records;
+    RecordList records;
 
     // Refuses (UserError naming the file) a section whose file another
     // program has cut short since it was mapped: some of its records may
@@ -114,9 +114,7 @@ SectionFile ReadSectionFile(const std::filesystem::path& file, const FileLimits&
 // counts that do not add up to the records or do not fit in six digits.
 void WriteSectionFile(const std::filesystem::path& file, const TBaseIndex& index,
                       std::span<const std::string_view> records);
-inline void WriteSectionFile(const std::filesystem::path& file, const SectionFile& section) {
-    WriteSectionFile(file, section.BaseIndex, section.records);
-}
+void WriteSectionFile(const std::filesystem::path& file, const SectionFile& section);
 
 // The word as the fill reads it: the text before the first tab, the whole
 // line when it has no tab. Inline, with a plain loop over the few letters

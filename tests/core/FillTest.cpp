@@ -131,7 +131,7 @@ TEST(Fill, LastRecordOfTheBaseIsTakenWithItsQuestionAndMarked) {
     const SectionFile section = Section({{"КОТ", "зверь"}, {"ЛЕС", "деревья"}, {"КРОКОДИЛЫ", "жители Нила"}});
     std::vector<std::string_view> during;
     FillOptions options;
-    options.afterSlot = [&] { during = state.BaseWords; };
+    options.afterSlot = [&] { during.assign(state.BaseWords.begin(), state.BaseWords.end()); };
     const auto clues = FillTemplate(state, section, kDef, options);
     EXPECT_EQ(clues[1], Cp("1. *жители Нила*"));
     ASSERT_EQ(during.size(), 3u);
@@ -220,9 +220,11 @@ TEST(CandidateIndex, FindsWhatTheScanFindsOnRandomInputs) {
         const CandidateIndex full(section.records);
         // What a fill builds: the lattice's lengths, its crossing positions.
         const CandidateIndex ofSlots(section.records, LettersOfSlots(state.grid, state.slotList));
+        // The same built by up to eight threads, a few records each.
+        const CandidateIndex inParts(section.records, LettersOfSlots(state.grid, state.slotList), 1 + rng() % 50);
         // Some records taken, some letters placed.
-        for (auto& record : section.records)
-            if (rng() % 4 == 0) record = "#";
+        for (size_t j = 0; j < section.records.size(); ++j)
+            if (rng() % 4 == 0) section.records.Take(j);
         const std::string alphabet = Cp("АОЯБ");
         for (int y = 1; y <= state.grid.GridHeight; ++y)
             for (int x = 1; x <= state.grid.GridWidth; ++x)
@@ -234,9 +236,9 @@ TEST(CandidateIndex, FindsWhatTheScanFindsOnRandomInputs) {
             if (group.count == 0) continue;
             const int s = group.start + static_cast<int>(rng() % group.count);
             const int expected = FindRecordByScan(state.grid, slot, section.BaseIndex, section.records, s);
-            for (const CandidateIndex* index : {&full, &ofSlots})
+            for (const auto& [index, name] : {std::pair{&full, "full"}, {&ofSlots, "of slots"}, {&inParts, "in parts"}})
                 EXPECT_EQ(index->Find(state.grid, slot, section.BaseIndex, section.records, s), expected)
-                    << "round " << round << " slot " << i << " s " << s << (index == &full ? " full" : " of slots");
+                    << "round " << round << " slot " << i << " s " << s << " " << name;
             ++(expected >= 0 ? found : missed);
             pastTheGroup += expected >= group.start + group.count;
         }

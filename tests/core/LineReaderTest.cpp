@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/RecordList.h"
+
 namespace verdan {
 namespace {
 
@@ -51,6 +53,15 @@ std::vector<std::string> SplitByteByByte(const std::string& text) {
     return lines;
 }
 
+// The record list's lines from `first` on, at most `count`.
+std::vector<std::string> RecordListLines(const std::string& text, size_t first, size_t count, size_t bytesPerThread) {
+    const RecordList records(text, first, count, bytesPerThread);
+    return {records.begin(), records.end()};
+}
+
+// The line reader, the line count and the record list, which cuts the text
+// for its threads at line starts (here a few bytes a thread), all split as
+// the definition does, one byte at a time.
 TEST(LineReader, AgreesWithAByteByByteSplitOnRandomTexts) {
     std::mt19937 rng(21);
     // Mostly line ends and the bytes whose bits lie next to theirs.
@@ -58,7 +69,16 @@ TEST(LineReader, AgreesWithAByteByByteSplitOnRandomTexts) {
     for (int round = 0; round < 2000; ++round) {
         std::string text(rng() % 70, ' ');
         for (char& c : text) c = rng() % 3 == 0 ? alphabet[rng() % alphabet.size()] : static_cast<char>(rng());
-        EXPECT_EQ(Split(text), SplitByteByByte(text)) << testing::PrintToString(text);
+        const std::vector<std::string> lines = SplitByteByByte(text);
+        EXPECT_EQ(Split(text), lines) << testing::PrintToString(text);
+        EXPECT_EQ(CountLines(text), lines.size()) << testing::PrintToString(text);
+        // From the start of the second line on, when there is one.
+        const size_t first = lines.size() < 2 ? 0 : lines[0].size() + (text.compare(lines[0].size(), 2, "\r\n") ? 1 : 2);
+        std::vector<std::string> rest(lines.begin() + (first == 0 ? 0 : 1), lines.end());
+        EXPECT_EQ(RecordListLines(text, first, lines.size(), 1 + rng() % 12), rest) << testing::PrintToString(text);
+        const size_t fewer = rng() % (rest.size() + 1);
+        rest.resize(fewer);
+        EXPECT_EQ(RecordListLines(text, first, fewer, 1 + rng() % 12), rest) << testing::PrintToString(text);
     }
 }
 

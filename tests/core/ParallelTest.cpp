@@ -30,6 +30,7 @@ TEST(Parallel, EveryPartRunsOnceAndAFailureComesBack) {
     std::vector<std::atomic<int>> runs(6);
     RunParts(6, [&](int part) { ++runs[part]; });
     for (const auto& count : runs) EXPECT_EQ(count, 1);
+    RunParts(0, [&](int) { ADD_FAILURE() << "no parts, no work"; });
 
     std::atomic<int> done = 0;
     EXPECT_THROW(RunParts(4,

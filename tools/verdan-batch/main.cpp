@@ -2,6 +2,7 @@
 // and converts exported projects into PDF, SVG and ipuz,
 // without a window. Exit status 0 on success, 1 on an error (its message on
 // standard error, nothing written), 2 on a usage error.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -62,7 +63,17 @@ void CheckOutputWritten() {
 
 }  // namespace
 
+// Memory given back stays with the process for what comes next, instead of
+// going back to the system page by page and being taken again as fresh
+// pages: the fill's index becomes the pictures. Blocks of up to 32 MB (the
+// most glibc allows) come from the heap, and its top is never trimmed.
+void KeepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
 int main(int argc, char* argv[]) {
+    KeepFreedMemory();
     verdan::IgnoreFileSizeSignal();
     qInstallMessageHandler(KeepOnlyQtFailures);
     BatchArguments arguments;
