@@ -130,8 +130,8 @@ PictureBytes EncodeBmp(const QImage& image) {
 }
 
 void AddCrosswordFiles(AtomicFileSet& files, const std::filesystem::path& folder, const Grid& grid,
-                       const QImage& cellPicture, const std::vector<std::string>& questionLines) {
-    const PictureFonts fonts;
+                       const QImage& cellPicture, const PictureFonts& fonts,
+                       const std::vector<std::string>& questionLines) {
     QImage image = NewPictureSurface(grid);
     DrawPicture(image, cellPicture, fonts, false, grid);
     const PictureBytes free = EncodeBmp(image);

@@ -63,6 +63,7 @@ PictureBytes EncodeBmp(const QImage& image);
 // each ended by CR LF). The caller commits the set. The free picture's file
 // is written on another thread while the solved picture is drawn.
 void AddCrosswordFiles(AtomicFileSet& files, const std::filesystem::path& folder, const Grid& grid,
-                       const QImage& cellPicture, const std::vector<std::string>& questionLines);
+                       const QImage& cellPicture, const PictureFonts& fonts,
+                       const std::vector<std::string>& questionLines);
 
 }  // namespace verdan

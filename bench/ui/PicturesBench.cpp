@@ -85,11 +85,12 @@ BENCHMARK(EncodeOnePicture)->Unit(benchmark::kMillisecond);
 
 void WriteCrosswordFiles(benchmark::State& state) {
     const FilledCrossword& crossword = LargeCrossword();
+    const verdan::PictureFonts fonts;
     const fs::path folder = verdan::bench::BenchDir() / "pictures";
     fs::create_directories(folder);
     for (auto _ : state) {
         verdan::AtomicFileSet files;
-        verdan::AddCrosswordFiles(files, folder, crossword.state.grid, CellPicture(), crossword.clues);
+        verdan::AddCrosswordFiles(files, folder, crossword.state.grid, CellPicture(), fonts, crossword.clues);
         files.Commit();
     }
 }

@@ -221,7 +221,7 @@ TEST(CandidateIndex, FindsWhatTheScanFindsOnRandomInputs) {
         // What a fill builds: the lattice's lengths, its crossing positions.
         const CandidateIndex ofSlots(section.records, LettersOfSlots(state.grid, state.slotList));
         // The same built by up to eight threads, a few records each.
-        const CandidateIndex inParts(section.records, LettersOfSlots(state.grid, state.slotList), 1 + rng() % 50);
+        const CandidateIndex inParts(section.records, LettersOfSlots(state.grid, state.slotList), 5 + rng() % 100);
         // Some records taken, some letters placed.
         for (size_t j = 0; j < section.records.size(); ++j)
             if (rng() % 4 == 0) section.records.Take(j);

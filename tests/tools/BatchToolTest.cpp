@@ -326,6 +326,29 @@ TEST_F(BatchTool, CompleteEndsAtItsTimeLimitAndWritesTheBestFill) {
     EXPECT_NE(ReadBytes(dir / "out" / "Question.rtf").find("???"), std::string::npos);
 }
 
+// The cell picture is read while the fill runs. A broken one is told, with
+// nothing written, after the fill's own inputs, and a complete fill does not
+// search on to its time limit first (the run would not end in time).
+TEST_F(BatchTool, ABrokenCellPictureIsToldAfterTheFillsInputsAndEndsACompleteFillAtOnce) {
+    const fs::path app = dir / "app";
+    fs::create_directories(app);
+    for (const char* part : {"verdan-batch", "Def.txt", "Base"}) fs::copy(ToolDir() / part, app / part, fs::copy_options::recursive);
+    const fs::path broken = dir.Write("app/Panel/Panel_Big.bmp", "not a picture");
+    const auto runCopy = [&](const QStringList& arguments) { return RunBatchTool(arguments, {}, {}, app / "verdan-batch"); };
+    const fs::path lattice = dir.Write("Lattice.shab", LatticeTemplateText(15, 9, 2));  // never filled whole
+
+    ToolRun run = runCopy({"fill", Arg(lattice), "--complete", "--time-limit", "600", "--out", Arg(dir / "out")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(broken.string()), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir / "out"));
+
+    const fs::path section = dir / "Base" / "None.bs";
+    run = runCopy({"fill", Arg(lattice), "--section", Arg(section), "--out", Arg(dir / "out")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Не обнаружен файл " + section.string() + " текущего раздела данных!\n");
+    EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
 TEST_F(BatchTool, OptionsMayComeInAnyOrderAndNegativeSeedsAreIntegers) {
     const fs::path templateFile = Example();
     const fs::path section = SmallSection();

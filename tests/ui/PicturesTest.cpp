@@ -69,7 +69,7 @@ std::vector<std::string> Clues() {
 
 std::filesystem::path Save(const TempDir& dir, const Grid& grid, const QImage& cell) {
     AtomicFileSet files;
-    AddCrosswordFiles(files, dir.path(), grid, cell, Clues());
+    AddCrosswordFiles(files, dir.path(), grid, cell, PictureFonts(), Clues());
     files.Commit();
     return dir.path();
 }
@@ -153,7 +153,7 @@ TEST(Pictures, AFolderThatCannotBeWrittenLeavesNoFileBehind) {
     TempDir dir;
     const Grid grid = ThreeByTwo(dir);
     AtomicFileSet files;
-    EXPECT_THROW(AddCrosswordFiles(files, dir / "missing", grid, CellPicture(), Clues()), UserError);
+    EXPECT_THROW(AddCrosswordFiles(files, dir / "missing", grid, CellPicture(), PictureFonts(), Clues()), UserError);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 

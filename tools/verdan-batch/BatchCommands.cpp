@@ -87,7 +87,8 @@ void AddExchangeFiles(AtomicFileSet& files, const BatchArguments& arguments, con
 }
 
 void WriteFillFiles(const BatchArguments& arguments, const Grid& grid, const std::string& templateLine,
-                    const QImage& cellPicture, const std::vector<std::string>& clues, const std::string& title) {
+                    const PictureInputs& pictures, const std::vector<std::string>& clues, const std::string& title,
+                    SectionFile& section) {
     const fs::path& folder = arguments.outDir;
     std::vector<fs::path> names = ExchangeFiles(arguments);
     for (const char* own : {kFreePictureName, kFillPictureName, kClueFileName, kProjectFileName})
@@ -95,10 +96,12 @@ void WriteFillFiles(const BatchArguments& arguments, const Grid& grid, const std
     RefuseFileNamedTwice(names);
     CreatedFolders created(folder);
     AtomicFileSet files;
-    AddCrosswordFiles(files, folder, grid, cellPicture, clues);
+    AddCrosswordFiles(files, folder, grid, pictures.cellPicture, *pictures.fonts, clues);
     AddExchangeFiles(files, arguments, grid, clues, title);
     // Renamed last: a Main.cpr in the folder means that all four were written.
     files.Add(folder / kProjectFileName, FormatProjectFile(templateLine, grid));
+    // Giving back a mapped section takes milliseconds, which the disk's flush covers.
+    BackgroundWork release([&] { section = SectionFile(); });
     files.Commit();
     created.Keep();
 }
@@ -115,7 +118,8 @@ std::vector<std::string> FillGreedy(ProgramState& state, SectionFile section, st
 
 // The search ends at the time limit; the progress line shows its best fill.
 std::vector<std::string> FillComplete(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
-                                      std::uint64_t seed, const BatchArguments& arguments, ProgressLine& progress) {
+                                      std::uint64_t seed, const BatchArguments& arguments, ProgressLine& progress,
+                                      const std::function<bool()>& givenUp) {
     using Clock = std::chrono::steady_clock;
     const int slotTotal = state.slotList.SlotCount - 1;
     const auto deadline =
@@ -127,7 +131,7 @@ std::vector<std::string> FillComplete(ProgramState& state, SectionFile section, 
     options.bestImproved = [&](int filled) { best = filled; };
     options.stopRequested = [&] {
         progress.Update(slotTotal, slotTotal, best);
-        return Clock::now() >= deadline;
+        return Clock::now() >= deadline || givenUp();
     };
     return FillTemplateComplete(state, std::move(section), std::move(defLines), options);
 }
@@ -147,7 +151,8 @@ void PrintInfo(const fs::path& templateFile, std::ostream& out) {
     }
 }
 
-FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::path& appDir, ProgressLine& progress) {
+FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::path& appDir, ProgressLine& progress,
+                                  const std::function<bool()>& givenUp) {
     FilledCrossword filled;
     ProgramState& state = filled.state;
     state.AppDir = appDir;
@@ -155,27 +160,37 @@ FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::pat
     state.BaseFileName = SectionFileOf(arguments.section, appDir);
     LoadTemplate(state.TemplateFile, state.grid, state.slotList);
     filled.templateLine = TemplateLine(state.TemplateFile);
-    // Decoded on another thread while the section is read and the template
-    // filled; before a complete fill, which may search for seconds, it is waited for.
-    BackgroundWork cellPicture(
-        [&filled, file = state.DataFile(kBigCellPicture)] { filled.cellPicture = LoadCellPicture(file); });
-    SectionFile section = ReadSectionFile(state.BaseFileName);
+    filled.section = ReadSectionFile(state.BaseFileName);
     std::vector<std::string> defLines = ReadDefLines(state.DataFile("Def.txt"));
-    if (arguments.complete) cellPicture.Wait();
 
     const std::uint64_t seed = arguments.seed ? *arguments.seed : ClockSeed();
     filled.clues = arguments.complete
-                       ? FillComplete(state, std::move(section), std::move(defLines), seed, arguments, progress)
-                       : FillGreedy(state, std::move(section), std::move(defLines), seed, progress);
+                       ? FillComplete(state, filled.section, std::move(defLines), seed, arguments, progress, givenUp)
+                       : FillGreedy(state, filled.section, std::move(defLines), seed, progress);
     progress.Finish();
-    cellPicture.Wait();
     return filled;
 }
 
-void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, std::ostream& out) {
+PictureInputs LoadPictureInputs(const fs::path& appDir, const std::function<void()>& fontsReady) {
+    PictureInputs inputs;
+    BackgroundWork decode([&] { inputs.cellPicture = LoadCellPicture(appDir / kBigCellPicture); });
+    std::exception_ptr fontFailure;
+    try {
+        fontsReady();
+        inputs.fonts.emplace();
+    } catch (const std::exception&) {
+        fontFailure = std::current_exception();
+    }
+    decode.Wait();
+    if (fontFailure) std::rethrow_exception(fontFailure);
+    return inputs;
+}
+
+void WriteFill(const BatchArguments& arguments, FilledCrossword& filled, const PictureInputs& pictures,
+               std::ostream& out) {
     const ProgramState& state = filled.state;
-    WriteFillFiles(arguments, state.grid, filled.templateLine, filled.cellPicture, filled.clues,
-                   CrosswordTitle(state.TemplateFile));
+    WriteFillFiles(arguments, state.grid, filled.templateLine, pictures, filled.clues, CrosswordTitle(state.TemplateFile),
+                   filled.section);
     const int slotTotal = state.slotList.SlotCount - 1;
     out << "Заполнено " << state.FilledCount << " из " << slotTotal << " (" << ProgressPercent(state.FilledCount, slotTotal)
         << "%)\n";

@@ -4,11 +4,14 @@
 // order, the fill, the clue list, the project file and the pictures.
 #include <QImage>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "render/Pictures.h"
 
 #include "tools/verdan-batch/BatchArguments.h"
 #include "tools/verdan-batch/ProgressLine.h"
@@ -23,21 +26,35 @@ void PrintInfo(const std::filesystem::path& templateFile, std::ostream& out);
 struct FilledCrossword {
     ProgramState state;
     std::string templateLine;  // line 1 of Main.cpr
-    QImage cellPicture;
     std::vector<std::string> clues;
+    SectionFile section;  // the one the fill read, given back while the files are flushed
 };
 
-// Reads every input (template, section, Def.txt, cell picture) and fills the
+// Reads the fill's inputs (template, section, Def.txt) and fills the
 // template, so that a bad input leaves nothing behind. Needs no
-// QGuiApplication: the section's memory is given back before one starts.
+// QGuiApplication, so that it may run on another thread while one starts.
+// A complete fill also ends its search early once `givenUp` says so.
 FilledCrossword FillFromArguments(const BatchArguments& arguments, const std::filesystem::path& appDir,
-                                  ProgressLine& progress);
+                                  ProgressLine& progress, const std::function<bool()>& givenUp);
+
+// What the pictures are drawn with.
+struct PictureInputs {
+    QImage cellPicture;
+    std::optional<PictureFonts> fonts;
+};
+
+// The cell picture is decoded on another thread while `fontsReady` waits
+// for fontconfig and the fonts are loaded here. Throws UserError naming what
+// is missing, the cell picture first. Needs a QGuiApplication.
+PictureInputs LoadPictureInputs(const std::filesystem::path& appDir, const std::function<void()>& fontsReady);
 
 // Writes Cross_Free.bmp, Cross_Fill.bmp, Question.rtf, the files of --pdf,
 // --svg and --ipuz and Main.cpr as one set of temporary files renamed at the
-// end, Main.cpr last; then "Заполнено F из S (P%)" on `out`. Needs a
-// QGuiApplication.
-void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, std::ostream& out);
+// end, Main.cpr last; then "Заполнено F из S (P%)" on `out`. Gives back the
+// crossword's section on another thread while the files are flushed. Needs
+// a QGuiApplication.
+void WriteFill(const BatchArguments& arguments, FilledCrossword& filled, const PictureInputs& pictures,
+               std::ostream& out);
 
 // Reads the project in the folder and writes the files of --pdf, --svg and
 // --ipuz, all or none; then "Записаны файлы: …" on `out`. Needs a QGuiApplication.

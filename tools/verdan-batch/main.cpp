@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -40,17 +41,31 @@ void RunWithoutDisplay(char* programName, const std::function<void()>& run) {
     run();
 }
 
-// The fill itself needs no window system: it starts for the files once the
-// section's memory is given back, so the two never add up. Fontconfig reads
-// its configuration meanwhile.
+// The fill needs no window system: it runs on another thread while the
+// window system starts here and the pictures' inputs are loaded, after
+// fontconfig has read its configuration on a third. A bad input of the fill
+// is told before a missing font or cell picture, and a complete fill, which
+// may search for seconds, is given up as soon as one is missing.
 void Fill(const BatchArguments& arguments, char* programName) {
     ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
+    const std::filesystem::path appDir = std::filesystem::canonical("/proc/self/exe").parent_path();
     verdan::BackgroundWork fontConfiguration(verdan::LoadFontConfiguration);
-    const FilledCrossword filled =
-        FillFromArguments(arguments, std::filesystem::canonical("/proc/self/exe").parent_path(), progress);
+    std::atomic<bool> picturesMissing = false;
+    FilledCrossword filled;
+    verdan::BackgroundWork fill([&] {
+        filled = FillFromArguments(arguments, appDir, progress, [&] { return picturesMissing.load(); });
+    });
     RunWithoutDisplay(programName, [&] {
-        fontConfiguration.Wait();
-        WriteFill(arguments, filled, std::cout);
+        PictureInputs pictures;
+        try {
+            pictures = LoadPictureInputs(appDir, [&] { fontConfiguration.Wait(); });
+        } catch (const std::exception&) {
+            picturesMissing = true;
+            fill.Wait();  // throws the fill's own error, if any, instead
+            throw;
+        }
+        fill.Wait();
+        WriteFill(arguments, filled, pictures, std::cout);
     });
 }
 
@@ -66,10 +81,12 @@ void CheckOutputWritten() {
 // Memory given back stays with the process for what comes next, instead of
 // going back to the system page by page and being taken again as fresh
 // pages: the fill's index becomes the pictures. Blocks of up to 32 MB (the
-// most glibc allows) come from the heap, and its top is never trimmed.
+// most glibc allows) come from the heap, one heap for all threads, and its
+// top is never trimmed.
 void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 int main(int argc, char* argv[]) {

@@ -36,7 +36,7 @@ bool TForm1::ChooseSaveDir() {
 void TForm1::SavePictures() {
     const QImage cellPicture = verdan::LoadCellPicture(state.DataFile(verdan::kBigCellPicture));
     verdan::AtomicFileSet files;
-    verdan::AddCrosswordFiles(files, state.SaveDir, state.grid, cellPicture, QuestionLines());
+    verdan::AddCrosswordFiles(files, state.SaveDir, state.grid, cellPicture, verdan::PictureFonts(), QuestionLines());
     files.Commit();
     mode.PicturesSaved();
 }
