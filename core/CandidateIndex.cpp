@@ -38,6 +38,27 @@ PositionList PositionsOf(std::uint16_t positions, int L) {
     return list;
 }
 
+// The lists of one length from the records [records.begin, records.end) of
+// `all`, whose indexed letters stand back to back in `block`: each record
+// index goes to the place `next` gives for its list.
+void FillLetterLists(const int* all, int* byLetter, const char* block, const PositionList& positions,
+                     PartRange records, std::vector<int>& next) {
+    const auto p = static_cast<size_t>(positions.count);
+    const auto list = [&](size_t r, size_t k) {
+        return positions.at[k] * kByteValues + static_cast<unsigned char>(block[r * p + k]);
+    };
+    // Two positions at a time: two lists grow at once, which hides the wait
+    // on a list's end along the runs of equal letters of a sorted group, yet
+    // few lists are open at a time, so that their ends stay in cache.
+    for (size_t k = 0; k + 1 < p; k += 2)
+        for (size_t r = records.begin; r < records.end; ++r) {
+            byLetter[next[list(r, k)]++] = all[r];
+            byLetter[next[list(r, k + 1)]++] = all[r];
+        }
+    if (p % 2 != 0)
+        for (size_t r = records.begin; r < records.end; ++r) byLetter[next[list(r, p - 1)]++] = all[r];
+}
+
 }  // namespace
 
 IndexedLetters IndexedLetters::All() {
@@ -84,6 +105,8 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
     // length and the entries of each list; then every list gets room for
     // part 0's entries first, then part 1's and so on, so that the second
     // pass writes each list in ascending record order, as one thread would.
+    // The second pass gathers each record's indexed letters into a compact
+    // block beside `all` and builds the part's share of the lists from it.
     const int parts = PartCount(BaseWords.size(), recordsPerThread);
     std::vector<PartCounts> counts(static_cast<size_t>(parts));
     for (PartCounts& part : counts)
@@ -110,15 +133,25 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
             forEachList(group, word, [&](int list) { ++c.lists[group][list]; });
         });
     });
+    std::array<std::unique_ptr<char[]>, kLengths> blocks;  // per group: the indexed letters of `all`, back to back
     for (size_t group = 0; group < groups_.size(); ++group)
-        if (letters.lengths[group]) TakeRoom(groups_[group], group, counts);
+        if (letters.lengths[group]) {
+            TakeRoom(groups_[group], group, counts);
+            blocks[group].reset(new char[groups_[group].count * static_cast<size_t>(positions[group].count)]);
+        }
     RunParts(parts, [&](int part) {
-        PartCounts& next = counts[part];
+        std::array<size_t, kLengths> next = counts[part].records;
         forEachRecord(part, [&](int j, size_t group, std::string_view word) {
-            LengthGroup& g = groups_[group];
-            g.all[next.records[group]++] = j;
-            forEachList(group, word, [&](int list) { g.byLetter[next.lists[group][list]++] = j; });
+            const size_t at = next[group]++;
+            groups_[group].all[at] = j;
+            const PositionList& p = positions[group];
+            char* block = blocks[group].get() + at * static_cast<size_t>(p.count);
+            for (int k = 0; k < p.count; ++k) block[k] = word[p.at[k]];
         });
+        for (size_t group = 0; group < groups_.size(); ++group)
+            if (letters.lengths[group])
+                FillLetterLists(groups_[group].all.get(), groups_[group].byLetter.get(), blocks[group].get(),
+                                positions[group], {counts[part].records[group], next[group]}, counts[part].lists[group]);
     });
 }
 

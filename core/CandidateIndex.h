@@ -38,7 +38,7 @@ IndexedLetters LettersOfSlots(const Grid& grid, const SlotList& slotList);
 class CandidateIndex {
 public:
     // Built on several threads, one for every `recordsPerThread` records.
-    static constexpr size_t kRecordsPerThread = 1 << 17;
+    static constexpr size_t kRecordsPerThread = 1 << 14;
     explicit CandidateIndex(const RecordList& BaseWords, const IndexedLetters& letters = IndexedLetters::All(),
                             size_t recordsPerThread = kRecordsPerThread);
     int Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const RecordList& BaseWords, int s) const;
