@@ -10,6 +10,7 @@ namespace verdan {
 namespace {
 
 constexpr int kByteValues = 256;
+constexpr int kPartsPerThread = 4;
 
 // The first record of [begin, end) (ascending record indexes) that fits, in
 // scan order: from s to the end, then from start(L) up to s.
@@ -107,11 +108,11 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
     // pass writes each list in ascending record order, as one thread would.
     // The second pass gathers each record's indexed letters into a compact
     // block beside `all` and builds the part's share of the lists from it.
-    const int parts = PartCount(BaseWords.size(), recordsPerThread);
+    // A part of long words takes several times the work of one of short
+    // words, so each thread takes part after part of a few times as many.
+    const int threads = PartCount(BaseWords.size(), recordsPerThread);
+    const int parts = threads == 1 ? 1 : threads * kPartsPerThread;
     std::vector<PartCounts> counts(static_cast<size_t>(parts));
-    for (PartCounts& part : counts)
-        for (int L = kMinWord; L <= kMaxWord; ++L)
-            if (letters.lengths[L - kMinWord]) part.lists[L - kMinWord].assign(L * kByteValues, 0);
     // Visits each record of the part whose length is indexed: (record, length - kMinWord, word).
     const auto forEachRecord = [&](int part, auto&& visit) {
         const PartRange range = PartOf(BaseWords.size(), part, parts);
@@ -128,11 +129,13 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
     };
     RunParts(parts, [&](int part) {
         PartCounts& c = counts[part];
+        for (int L = kMinWord; L <= kMaxWord; ++L)
+            if (letters.lengths[L - kMinWord]) c.lists[L - kMinWord].assign(L * kByteValues, 0);
         forEachRecord(part, [&](int, size_t group, std::string_view word) {
             ++c.records[group];
             forEachList(group, word, [&](int list) { ++c.lists[group][list]; });
         });
-    });
+    }, threads);
     std::array<std::unique_ptr<char[]>, kLengths> blocks;  // per group: the indexed letters of `all`, back to back
     for (size_t group = 0; group < groups_.size(); ++group)
         if (letters.lengths[group]) {
@@ -152,7 +155,7 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
             if (letters.lengths[group])
                 FillLetterLists(groups_[group].all.get(), groups_[group].byLetter.get(), blocks[group].get(),
                                 positions[group], {counts[part].records[group], next[group]}, counts[part].lists[group]);
-    });
+    }, threads);
 }
 
 // The part counts of the group become the places where each part's entries

@@ -1,6 +1,7 @@
 #include "core/Parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -33,21 +34,21 @@ PartRange PartOf(std::size_t size, int part, int parts) {
     return {size / n * k + std::min(k, size % n), size / n * (k + 1) + std::min(k + 1, size % n)};
 }
 
-void RunParts(int parts, const std::function<void(int part)>& work) {
+void RunParts(int parts, const std::function<void(int part)>& work, int threads) {
     if (parts <= 0) return;
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(parts));
-    std::vector<std::thread> threads;
-    int started = 1;
-    for (; started < parts; ++started) {
-        try {
-            threads.emplace_back([&, started] { Catching([&] { work(started); }, failures[started]); });
-        } catch (const std::system_error&) {
-            break;  // the rest run here
-        }
+    std::atomic<int> next = 0;
+    const auto takeParts = [&] {
+        for (int part = next++; part < parts; part = next++) Catching([&] { work(part); }, failures[part]);
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (int i = 1; i < std::min(threads, parts); ++i) helpers.emplace_back(takeParts);
+    } catch (const std::system_error&) {
+        // fewer threads: the parts are taken by those there are
     }
-    Catching([&] { work(0); }, failures[0]);
-    for (int part = started; part < parts; ++part) Catching([&] { work(part); }, failures[part]);
-    for (std::thread& thread : threads) thread.join();
+    takeParts();
+    for (std::thread& helper : helpers) helper.join();
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
 }

@@ -21,11 +21,15 @@ struct PartRange {
 };
 PartRange PartOf(std::size_t size, int part, int parts);
 
-// Runs work(0) .. work(parts - 1) (nothing for no parts), part 0 on the calling thread and each
-// other on a thread of its own, and returns when all are done. What a part
-// throws is thrown again here (the first part's first). When no thread can
-// be started, the parts run one after another.
-void RunParts(int parts, const std::function<void(int part)>& work);
+// Runs work(0) .. work(parts - 1) (nothing for no parts) on `threads`
+// threads, the calling thread one of them, each taking the next part not
+// yet taken until none is left: parts of unequal work still keep every
+// thread busy. Returns when all are done; what a part throws is thrown
+// again here (the lowest part's). When no thread can be started, the
+// calling thread takes every part.
+void RunParts(int parts, const std::function<void(int part)>& work, int threads);
+// One thread a part.
+inline void RunParts(int parts, const std::function<void(int part)>& work) { RunParts(parts, work, parts); }
 
 // Work on a thread of its own, started at once. Wait() waits for it and
 // throws again what it threw; a BackgroundWork that goes waits for its work.

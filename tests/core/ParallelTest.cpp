@@ -42,6 +42,14 @@ TEST(Parallel, EveryPartRunsOnceAndAFailureComesBack) {
     EXPECT_EQ(done, 4) << "the other parts still ran to their end";
 }
 
+TEST(Parallel, FewerThreadsTakeEveryPartOnce) {
+    for (const int threads : {1, 3, 8}) {
+        std::vector<std::atomic<int>> runs(50);
+        RunParts(50, [&](int part) { ++runs[part]; }, threads);
+        for (const auto& count : runs) EXPECT_EQ(count, 1) << threads << " threads";
+    }
+}
+
 TEST(Parallel, BackgroundWorkIsWaitedForAndItsFailureComesBack) {
     int value = 0;
     {
