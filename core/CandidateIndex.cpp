@@ -12,14 +12,14 @@ namespace {
 constexpr int kByteValues = 256;
 constexpr int kPartsPerThread = 4;
 
-// The first record of [begin, end) (ascending record indexes) that fits, in
-// scan order: from s to the end, then from start(L) up to s.
-template <typename Fits>
-int FirstInScanOrder(const int* begin, const int* end, int groupStart, int s, Fits&& fits) {
-    const int* from = std::lower_bound(begin, end, s);
-    for (const int* it = from; it != end; ++it)
+// The first record of `list` (ascending record indexes) that fits, in scan
+// order: from s to the end, then from start(L) up to s.
+template <typename List, typename Fits>
+int FirstInScanOrder(const List& list, int groupStart, int s, Fits&& fits) {
+    const auto from = std::ranges::lower_bound(list, s);
+    for (auto it = from; it != list.end(); ++it)
         if (fits(*it)) return *it;
-    for (const int* it = std::lower_bound(begin, from, groupStart); it != from; ++it)
+    for (auto it = std::ranges::lower_bound(list.begin(), from, groupStart); it != from; ++it)
         if (fits(*it)) return *it;
     return -1;
 }
@@ -40,11 +40,13 @@ PositionList PositionsOf(std::uint16_t positions, int L) {
 }
 
 // The lists of one length from the records [records.begin, records.end) of
-// `all`, whose indexed letters stand back to back in `block`: each record
-// index goes to the place `next` gives for its list.
-void FillLetterLists(const int* all, int* byLetter, const char* block, const PositionList& positions,
+// `all` (or, without it, of the run from `first` on), whose indexed letters
+// stand back to back in `block`: each record index goes to the place `next`
+// gives for its list.
+void FillLetterLists(const int* all, int first, int* byLetter, const char* block, const PositionList& positions,
                      PartRange records, std::vector<int>& next) {
     const auto p = static_cast<size_t>(positions.count);
+    const auto record = [&](size_t r) { return all ? all[r] : first + static_cast<int>(r); };
     const auto list = [&](size_t r, size_t k) {
         return positions.at[k] * kByteValues + static_cast<unsigned char>(block[r * p + k]);
     };
@@ -53,11 +55,11 @@ void FillLetterLists(const int* all, int* byLetter, const char* block, const Pos
     // few lists are open at a time, so that their ends stay in cache.
     for (size_t k = 0; k + 1 < p; k += 2)
         for (size_t r = records.begin; r < records.end; ++r) {
-            byLetter[next[list(r, k)]++] = all[r];
-            byLetter[next[list(r, k + 1)]++] = all[r];
+            byLetter[next[list(r, k)]++] = record(r);
+            byLetter[next[list(r, k + 1)]++] = record(r);
         }
     if (p % 2 != 0)
-        for (size_t r = records.begin; r < records.end; ++r) byLetter[next[list(r, p - 1)]++] = all[r];
+        for (size_t r = records.begin; r < records.end; ++r) byLetter[next[list(r, p - 1)]++] = record(r);
 }
 
 }  // namespace
@@ -131,8 +133,9 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
         PartCounts& c = counts[part];
         for (int L = kMinWord; L <= kMaxWord; ++L)
             if (letters.lengths[L - kMinWord]) c.lists[L - kMinWord].assign(L * kByteValues, 0);
-        forEachRecord(part, [&](int, size_t group, std::string_view word) {
-            ++c.records[group];
+        forEachRecord(part, [&](int j, size_t group, std::string_view word) {
+            if (c.records[group]++ == 0) c.first[group] = j;
+            c.last[group] = j;
             forEachList(group, word, [&](int list) { ++c.lists[group][list]; });
         });
     }, threads);
@@ -146,15 +149,16 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
         std::array<size_t, kLengths> next = counts[part].records;
         forEachRecord(part, [&](int j, size_t group, std::string_view word) {
             const size_t at = next[group]++;
-            groups_[group].all[at] = j;
+            if (groups_[group].all) groups_[group].all[at] = j;
             const PositionList& p = positions[group];
             char* block = blocks[group].get() + at * static_cast<size_t>(p.count);
             for (int k = 0; k < p.count; ++k) block[k] = word[p.at[k]];
         });
         for (size_t group = 0; group < groups_.size(); ++group)
             if (letters.lengths[group])
-                FillLetterLists(groups_[group].all.get(), groups_[group].byLetter.get(), blocks[group].get(),
-                                positions[group], {counts[part].records[group], next[group]}, counts[part].lists[group]);
+                FillLetterLists(groups_[group].all.get(), groups_[group].first, groups_[group].byLetter.get(),
+                                blocks[group].get(), positions[group], {counts[part].records[group], next[group]},
+                                counts[part].lists[group]);
     }, threads);
 }
 
@@ -162,13 +166,17 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
 // start; the group's memory is taken, its pages left to the parts' threads.
 void CandidateIndex::TakeRoom(LengthGroup& g, size_t group, std::vector<PartCounts>& counts) {
     size_t records = 0;
+    int last = -1;
     for (PartCounts& part : counts) {
         const size_t inPart = part.records[group];
+        if (inPart == 0) continue;
+        if (records == 0) g.first = part.first[group];
+        last = part.last[group];
         part.records[group] = records;
         records += inPart;
     }
     g.count = records;
-    g.all.reset(new int[records]);
+    if (static_cast<size_t>(last - g.first + 1) != records) g.all.reset(new int[records]);
     int entries = 0;
     for (size_t list = 0; list + 1 < g.offsets.size(); ++list) {
         g.offsets[list] = entries;
@@ -185,28 +193,40 @@ void CandidateIndex::TakeRoom(LengthGroup& g, size_t group, std::vector<PartCoun
 int CandidateIndex::Find(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const RecordList& BaseWords,
                          int s) const {
     const std::string pattern = SlotPattern(grid, slot);
-    const std::span<const int> list = ShortestList(slot.Length, pattern);
-    return FirstInScanOrder(list.data(), list.data() + list.size(), BaseIndexAt(index, slot.Length).start, s,
-                            [&](int j) { return WordFits(grid, slot, pattern, RecordWord(BaseWords[j])); });
+    return std::visit(
+        [&](const auto& list) {
+            return FirstInScanOrder(list, BaseIndexAt(index, slot.Length).start, s,
+                                    [&](int j) { return WordFits(grid, slot, pattern, RecordWord(BaseWords[j])); });
+        },
+        ShortestList(slot.Length, pattern));
 }
 
 std::vector<int> CandidateIndex::FindAll(const Grid& grid, const TSlot& slot, std::string_view pattern,
                                          const RecordList& BaseWords) const {
     std::vector<int> fitting;
     if (slot.Length < kMinWord || slot.Length > kMaxWord || pattern.size() != slot.Length) return fitting;
-    for (const int j : ShortestList(slot.Length, pattern))
-        if (WordFits(grid, slot, pattern, RecordWord(BaseWords[j]))) fitting.push_back(j);
+    std::visit(
+        [&](const auto& list) {
+            for (const int j : list)
+                if (WordFits(grid, slot, pattern, RecordWord(BaseWords[j]))) fitting.push_back(j);
+        },
+        ShortestList(slot.Length, pattern));
     return fitting;
 }
 
-std::span<const int> CandidateIndex::ShortestList(int L, std::string_view pattern) const {
+CandidateIndex::Candidates CandidateIndex::ShortestList(int L, std::string_view pattern) const {
     const LengthGroup& g = groups_[L - kMinWord];
-    std::span<const int> shortest(g.all.get(), g.count);
+    Candidates shortest = std::views::iota(g.first, g.first + static_cast<int>(g.count));
+    if (g.all) shortest = std::span<const int>(g.all.get(), g.count);
+    size_t shortestSize = g.count;
     for (int i = 0; i < L; ++i) {
         if (pattern[i] == '*' || !Indexed(g.positions, i)) continue;
         const int k = i * kByteValues + static_cast<unsigned char>(pattern[i]);
         const size_t size = g.offsets[k + 1] - g.offsets[k];
-        if (size < shortest.size()) shortest = {g.byLetter.get() + g.offsets[k], size};
+        if (size < shortestSize) {
+            shortest = std::span<const int>(g.byLetter.get() + g.offsets[k], size);
+            shortestSize = size;
+        }
     }
     return shortest;
 }

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <ranges>
 #include <span>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/Grid.h"
@@ -56,20 +58,28 @@ private:
     struct LengthGroup {
         std::uint16_t positions = 0;  // the indexed positions, as in IndexedLetters
         size_t count = 0;
+        // All of them; none kept when they stand together, as in a section
+        // the editor keeps: then they are first .. first + count - 1.
         std::unique_ptr<int[]> all;
+        int first = 0;
         std::vector<int> offsets;  // L * 256 + 1 bounds into `byLetter`
         std::unique_ptr<int[]> byLetter;
     };
     // What one part of the records holds, per length (index length -
-    // kMinWord): its records and the entries of each list (i * 256 + c);
-    // after TakeRoom, where the part's own entries go.
+    // kMinWord): its records, the first and the last of them, and the
+    // entries of each list (i * 256 + c); after TakeRoom, where the part's
+    // own entries go.
     struct PartCounts {
         std::array<size_t, kLengths> records{};
+        std::array<int, kLengths> first{};
+        std::array<int, kLengths> last{};
         std::array<std::vector<int>, kLengths> lists;
     };
     static void TakeRoom(LengthGroup& g, size_t group, std::vector<PartCounts>& counts);
+    // Ascending record indexes: a list, or a run of records.
+    using Candidates = std::variant<std::span<const int>, std::ranges::iota_view<int, int>>;
     // The shortest list of the slot's length that every record fitting `pattern` is on.
-    std::span<const int> ShortestList(int L, std::string_view pattern) const;
+    Candidates ShortestList(int L, std::string_view pattern) const;
     std::vector<LengthGroup> groups_;  // index: length - kMinWord
 };
 

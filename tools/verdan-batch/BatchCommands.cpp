@@ -87,8 +87,7 @@ void AddExchangeFiles(AtomicFileSet& files, const BatchArguments& arguments, con
 }
 
 void WriteFillFiles(const BatchArguments& arguments, const Grid& grid, const std::string& templateLine,
-                    const PictureInputs& pictures, const std::vector<std::string>& clues, const std::string& title,
-                    SectionFile& section) {
+                    const PictureInputs& pictures, const std::vector<std::string>& clues, const std::string& title) {
     const fs::path& folder = arguments.outDir;
     std::vector<fs::path> names = ExchangeFiles(arguments);
     for (const char* own : {kFreePictureName, kFillPictureName, kClueFileName, kProjectFileName})
@@ -100,26 +99,26 @@ void WriteFillFiles(const BatchArguments& arguments, const Grid& grid, const std
     AddExchangeFiles(files, arguments, grid, clues, title);
     // Renamed last: a Main.cpr in the folder means that all four were written.
     files.Add(folder / kProjectFileName, FormatProjectFile(templateLine, grid));
-    // Giving back a mapped section takes milliseconds, which the disk's flush covers.
-    BackgroundWork release([&] { section = SectionFile(); });
     files.Commit();
     created.Keep();
 }
 
 std::vector<std::string> FillGreedy(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
-                                    std::uint64_t seed, ProgressLine& progress) {
+                                    std::uint64_t seed, const FillWatch& watch) {
     const int slotTotal = state.slotList.SlotCount - 1;
     int done = 0;
     FillOptions options;
     options.seed = seed;
-    options.afterSlot = [&] { progress.Update(++done, slotTotal, state.FilledCount); };
+    options.afterSlot = [&] {
+        watch.pastItsPeak();
+        watch.progress.Update(++done, slotTotal, state.FilledCount);
+    };
     return FillTemplate(state, std::move(section), std::move(defLines), options);
 }
 
 // The search ends at the time limit; the progress line shows its best fill.
 std::vector<std::string> FillComplete(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
-                                      std::uint64_t seed, const BatchArguments& arguments, ProgressLine& progress,
-                                      const std::function<bool()>& givenUp) {
+                                      std::uint64_t seed, const BatchArguments& arguments, const FillWatch& watch) {
     using Clock = std::chrono::steady_clock;
     const int slotTotal = state.slotList.SlotCount - 1;
     const auto deadline =
@@ -130,8 +129,9 @@ std::vector<std::string> FillComplete(ProgramState& state, SectionFile section, 
     options.seed = seed;
     options.bestImproved = [&](int filled) { best = filled; };
     options.stopRequested = [&] {
-        progress.Update(slotTotal, slotTotal, best);
-        return Clock::now() >= deadline || givenUp();
+        watch.pastItsPeak();
+        watch.progress.Update(slotTotal, slotTotal, best);
+        return Clock::now() >= deadline || watch.givenUp();
     };
     return FillTemplateComplete(state, std::move(section), std::move(defLines), options);
 }
@@ -151,8 +151,7 @@ void PrintInfo(const fs::path& templateFile, std::ostream& out) {
     }
 }
 
-FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::path& appDir, ProgressLine& progress,
-                                  const std::function<bool()>& givenUp) {
+FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::path& appDir, const FillWatch& watch) {
     FilledCrossword filled;
     ProgramState& state = filled.state;
     state.AppDir = appDir;
@@ -160,14 +159,14 @@ FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::pat
     state.BaseFileName = SectionFileOf(arguments.section, appDir);
     LoadTemplate(state.TemplateFile, state.grid, state.slotList);
     filled.templateLine = TemplateLine(state.TemplateFile);
-    filled.section = ReadSectionFile(state.BaseFileName);
+    SectionFile section = ReadSectionFile(state.BaseFileName);
     std::vector<std::string> defLines = ReadDefLines(state.DataFile("Def.txt"));
 
     const std::uint64_t seed = arguments.seed ? *arguments.seed : ClockSeed();
     filled.clues = arguments.complete
-                       ? FillComplete(state, filled.section, std::move(defLines), seed, arguments, progress, givenUp)
-                       : FillGreedy(state, filled.section, std::move(defLines), seed, progress);
-    progress.Finish();
+                       ? FillComplete(state, std::move(section), std::move(defLines), seed, arguments, watch)
+                       : FillGreedy(state, std::move(section), std::move(defLines), seed, watch);
+    watch.progress.Finish();
     return filled;
 }
 
@@ -186,11 +185,10 @@ PictureInputs LoadPictureInputs(const fs::path& appDir, const std::function<void
     return inputs;
 }
 
-void WriteFill(const BatchArguments& arguments, FilledCrossword& filled, const PictureInputs& pictures,
+void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, const PictureInputs& pictures,
                std::ostream& out) {
     const ProgramState& state = filled.state;
-    WriteFillFiles(arguments, state.grid, filled.templateLine, pictures, filled.clues, CrosswordTitle(state.TemplateFile),
-                   filled.section);
+    WriteFillFiles(arguments, state.grid, filled.templateLine, pictures, filled.clues, CrosswordTitle(state.TemplateFile));
     const int slotTotal = state.slotList.SlotCount - 1;
     out << "Заполнено " << state.FilledCount << " из " << slotTotal << " (" << ProgressPercent(state.FilledCount, slotTotal)
         << "%)\n";

@@ -27,15 +27,20 @@ struct FilledCrossword {
     ProgramState state;
     std::string templateLine;  // line 1 of Main.cpr
     std::vector<std::string> clues;
-    SectionFile section;  // the one the fill read, given back while the files are flushed
+};
+
+// What a fill tells and is told while it runs.
+struct FillWatch {
+    ProgressLine& progress;
+    std::function<bool()> givenUp;      // a complete fill ends its search early once this says so
+    std::function<void()> pastItsPeak;  // at each step once the index (or the word sets) stand
 };
 
 // Reads the fill's inputs (template, section, Def.txt) and fills the
 // template, so that a bad input leaves nothing behind. Needs no
 // QGuiApplication, so that it may run on another thread while one starts.
-// A complete fill also ends its search early once `givenUp` says so.
 FilledCrossword FillFromArguments(const BatchArguments& arguments, const std::filesystem::path& appDir,
-                                  ProgressLine& progress, const std::function<bool()>& givenUp);
+                                  const FillWatch& watch);
 
 // What the pictures are drawn with.
 struct PictureInputs {
@@ -50,10 +55,9 @@ PictureInputs LoadPictureInputs(const std::filesystem::path& appDir, const std::
 
 // Writes Cross_Free.bmp, Cross_Fill.bmp, Question.rtf, the files of --pdf,
 // --svg and --ipuz and Main.cpr as one set of temporary files renamed at the
-// end, Main.cpr last; then "Заполнено F из S (P%)" on `out`. Gives back the
-// crossword's section on another thread while the files are flushed. Needs
-// a QGuiApplication.
-void WriteFill(const BatchArguments& arguments, FilledCrossword& filled, const PictureInputs& pictures,
+// end, Main.cpr last; then "Заполнено F из S (P%)" on `out`. Needs a
+// QGuiApplication.
+void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, const PictureInputs& pictures,
                std::ostream& out);
 
 // Reads the project in the folder and writes the files of --pdf, --svg and

@@ -41,20 +41,32 @@ void RunWithoutDisplay(char* programName, const std::function<void()>& run) {
     run();
 }
 
-// The fill needs no window system: it runs on another thread while the
-// window system starts here and the pictures' inputs are loaded, after
-// fontconfig has read its configuration on a third. A bad input of the fill
-// is told before a missing font or cell picture, and a complete fill, which
-// may search for seconds, is given up as soon as one is missing.
+// The fill needs no window system: it runs on another thread, and once its
+// index stands (its memory at its most) the window system starts here and
+// the pictures' inputs are loaded, after fontconfig has read its
+// configuration on a third thread. A bad input of the fill is told before a
+// missing font or cell picture, and a complete fill, which may search for
+// seconds, is given up as soon as one is missing.
 void Fill(const BatchArguments& arguments, char* programName) {
     ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
     const std::filesystem::path appDir = std::filesystem::canonical("/proc/self/exe").parent_path();
     verdan::BackgroundWork fontConfiguration(verdan::LoadFontConfiguration);
     std::atomic<bool> picturesMissing = false;
+    std::atomic<bool> pastItsPeak = false;
+    const auto reachPeak = [&] {
+        if (!pastItsPeak.exchange(true)) pastItsPeak.notify_all();
+    };
     FilledCrossword filled;
     verdan::BackgroundWork fill([&] {
-        filled = FillFromArguments(arguments, appDir, progress, [&] { return picturesMissing.load(); });
+        try {
+            filled = FillFromArguments(arguments, appDir, {progress, [&] { return picturesMissing.load(); }, reachPeak});
+        } catch (...) {
+            reachPeak();
+            throw;
+        }
+        reachPeak();
     });
+    pastItsPeak.wait(false);
     RunWithoutDisplay(programName, [&] {
         PictureInputs pictures;
         try {
