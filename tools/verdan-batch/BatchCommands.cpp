@@ -151,8 +151,8 @@ void PrintInfo(const fs::path& templateFile, std::ostream& out) {
     }
 }
 
-void FillFromArguments(const BatchArguments& arguments, const fs::path& appDir, const FillWatch& watch,
-                       FilledCrossword& filled) {
+FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::path& appDir, const FillWatch& watch) {
+    FilledCrossword filled;
     ProgramState& state = filled.state;
     state.AppDir = appDir;
     state.TemplateFile = FullPath(arguments.templateFile);
@@ -163,12 +163,11 @@ void FillFromArguments(const BatchArguments& arguments, const fs::path& appDir, 
     std::vector<std::string> defLines = ReadDefLines(state.DataFile("Def.txt"));
 
     const std::uint64_t seed = arguments.seed ? *arguments.seed : ClockSeed();
-    // A copy, which shares the section's text: the text goes back when this
-    // function returns, after the crossword has been handed over.
-    filled.clues = arguments.complete ? FillComplete(state, section, std::move(defLines), seed, arguments, watch)
-                                      : FillGreedy(state, section, std::move(defLines), seed, watch);
+    filled.clues = arguments.complete
+                       ? FillComplete(state, std::move(section), std::move(defLines), seed, arguments, watch)
+                       : FillGreedy(state, std::move(section), std::move(defLines), seed, watch);
     watch.progress.Finish();
-    watch.filled();
+    return filled;
 }
 
 PictureInputs LoadPictureInputs(const fs::path& appDir, const std::function<void()>& fontsReady) {

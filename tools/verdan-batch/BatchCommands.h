@@ -34,14 +34,13 @@ struct FillWatch {
     ProgressLine& progress;
     std::function<bool()> givenUp;      // a complete fill ends its search early once this says so
     std::function<void()> pastItsPeak;  // at each step once the index (or the word sets) stand
-    std::function<void()> filled;       // once the crossword stands, before the section's memory goes back
 };
 
 // Reads the fill's inputs (template, section, Def.txt) and fills the
-// template into `filled`, so that a bad input leaves nothing behind. Needs
-// no QGuiApplication, so that it may run on another thread while one starts.
-void FillFromArguments(const BatchArguments& arguments, const std::filesystem::path& appDir, const FillWatch& watch,
-                       FilledCrossword& filled);
+// template, so that a bad input leaves nothing behind. Needs no
+// QGuiApplication, so that it may run on another thread while one starts.
+FilledCrossword FillFromArguments(const BatchArguments& arguments, const std::filesystem::path& appDir,
+                                  const FillWatch& watch);
 
 // What the pictures are drawn with.
 struct PictureInputs {

@@ -41,55 +41,32 @@ void RunWithoutDisplay(char* programName, const std::function<void()>& run) {
     run();
 }
 
-// How far the fill's thread has come, for the main thread to wait on.
-class FillStage {
-public:
-    enum Stage { kRunning, kPastItsPeak, kFilled, kFailed };
-
-    // Raises the stage to `stage`, never lowers it.
-    void Reach(Stage stage) {
-        int now = stage_.load();
-        while (now < stage && !stage_.compare_exchange_weak(now, stage)) {
-        }
-        if (now < stage) stage_.notify_all();  // raised from `now`
-    }
-    // Returns the stage once it is at least `stage`.
-    Stage WaitFor(Stage stage) {
-        for (int now = stage_.load(); now < stage; now = stage_.load()) stage_.wait(now);
-        return static_cast<Stage>(stage_.load());
-    }
-
-private:
-    std::atomic<int> stage_ = kRunning;
-};
-
 // The fill needs no window system: it runs on another thread, and once its
 // index stands (its memory at its most) the window system starts here and
 // the pictures' inputs are loaded, after fontconfig has read its
-// configuration on a third thread. The files are written as soon as the
-// crossword stands, while the fill's thread gives the section's memory
-// back. A bad input of the fill is told before a missing font or cell
-// picture, and a complete fill, which may search for seconds, is given up as
-// soon as one is missing.
+// configuration on a third thread. A bad input of the fill is told before a
+// missing font or cell picture, and a complete fill, which may search for
+// seconds, is given up as soon as one is missing.
 void Fill(const BatchArguments& arguments, char* programName) {
     ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
     const std::filesystem::path appDir = std::filesystem::canonical("/proc/self/exe").parent_path();
     verdan::BackgroundWork fontConfiguration(verdan::LoadFontConfiguration);
     std::atomic<bool> picturesMissing = false;
-    FillStage stage;
+    std::atomic<bool> pastItsPeak = false;
+    const auto reachPeak = [&] {
+        if (!pastItsPeak.exchange(true)) pastItsPeak.notify_all();
+    };
     FilledCrossword filled;
     verdan::BackgroundWork fill([&] {
         try {
-            FillFromArguments(arguments, appDir,
-                              {progress, [&] { return picturesMissing.load(); },
-                               [&] { stage.Reach(FillStage::kPastItsPeak); }, [&] { stage.Reach(FillStage::kFilled); }},
-                              filled);
+            filled = FillFromArguments(arguments, appDir, {progress, [&] { return picturesMissing.load(); }, reachPeak});
         } catch (...) {
-            stage.Reach(FillStage::kFailed);
+            reachPeak();
             throw;
         }
+        reachPeak();
     });
-    stage.WaitFor(FillStage::kPastItsPeak);
+    pastItsPeak.wait(false);
     RunWithoutDisplay(programName, [&] {
         PictureInputs pictures;
         try {
@@ -99,7 +76,7 @@ void Fill(const BatchArguments& arguments, char* programName) {
             fill.Wait();  // throws the fill's own error, if any, instead
             throw;
         }
-        if (stage.WaitFor(FillStage::kFilled) == FillStage::kFailed) fill.Wait();  // throws the fill's error
+        fill.Wait();
         WriteFill(arguments, filled, pictures, std::cout);
     });
 }
