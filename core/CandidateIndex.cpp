@@ -103,15 +103,15 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
         g.offsets.assign(L * kByteValues + 1, 0);
         positions[L - kMinWord] = PositionsOf(g.positions, L);
     }
-    // The records are cut into parts, each on a thread of its own, with two
-    // passes over them: the first counts, per part, the records of each
-    // length and the entries of each list; then every list gets room for
-    // part 0's entries first, then part 1's and so on, so that the second
-    // pass writes each list in ascending record order, as one thread would.
-    // The second pass gathers each record's indexed letters into a compact
-    // block beside `all` and builds the part's share of the lists from it.
-    // A part of long words takes several times the work of one of short
-    // words, so each thread takes part after part of a few times as many.
+    // The records are cut into parts, which a few threads take one after
+    // another (a part of long words takes several times the work of one of
+    // short words, so there are a few parts a thread), with two passes: the
+    // first counts, per part, the records of each length and the entries of
+    // each list; then every list gets room for part 0's entries first, then
+    // part 1's and so on, so that the second pass writes each list in
+    // ascending record order, as one thread would. The second pass gathers
+    // each record's indexed letters into a compact block beside `all` and
+    // builds the part's share of the lists from it.
     const int threads = PartCount(BaseWords.size(), recordsPerThread);
     const int parts = threads == 1 ? 1 : threads * kPartsPerThread;
     std::vector<PartCounts> counts(static_cast<size_t>(parts));

@@ -60,8 +60,9 @@ PictureBytes EncodeBmp(const QImage& image);
 
 // Adds the three files of a saved crossword in `folder` to `files`:
 // Cross_Free.bmp, Cross_Fill.bmp and Question.rtf (kClueFileName) (the clue lines, cp1251,
-// each ended by CR LF). The caller commits the set. The free picture's file
-// is written on another thread while the solved picture is drawn.
+// each ended by CR LF), the pictures drawn with `fonts`, which the caller
+// loads once. The caller commits the set. The free picture's file is written
+// on another thread while the solved picture is drawn.
 void AddCrosswordFiles(AtomicFileSet& files, const std::filesystem::path& folder, const Grid& grid,
                        const QImage& cellPicture, const PictureFonts& fonts,
                        const std::vector<std::string>& questionLines);

@@ -88,8 +88,6 @@ void CheckOutputWritten() {
     if (!std::cout) throw verdan::UserError("Не удалось записать вывод программы в стандартный вывод.");
 }
 
-}  // namespace
-
 // Memory given back stays with the process for what comes next, instead of
 // going back to the system page by page and being taken again as fresh
 // pages: the fill's index becomes the pictures. Blocks of up to 32 MB (the
@@ -100,6 +98,8 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_ARENA_MAX, 1);
 }
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     KeepFreedMemory();
