@@ -1,5 +1,7 @@
 #include "bench/process/Budgets.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace verdan::bench {
@@ -28,6 +30,8 @@ bool BothMeasured(const MedianCollector::Median* a, const std::string& aName, co
 }
 
 }  // namespace
+
+MedianCollector::MedianCollector() : ConsoleReporter(::isatty(STDOUT_FILENO) == 1 ? OO_Defaults : OO_Tabular) {}
 
 void MedianCollector::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {

@@ -14,6 +14,9 @@ namespace verdan::bench {
 // the counters.
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
+    // In colour on a terminal only, so that the budget lines after the table
+    // reach a pipe (./bench.sh greps them) without colour codes.
+    MedianCollector();
     void ReportRuns(const std::vector<Run>& runs) override;
 
     struct Median {
