@@ -107,8 +107,8 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
     // another (a part of long words takes several times the work of one of
     // short words, so there are a few parts a thread), with two passes: the
     // first counts, per part, the records of each length and the entries of
-    // each list; then every list gets room for part 0's entries first, then
-    // part 1's and so on, so that the second pass writes each list in
+    // each list; then every list gets room for the first part's entries,
+    // then the next one's and so on, so that the second pass writes each list in
     // ascending record order, as one thread would. The second pass gathers
     // each record's indexed letters into a compact block beside `all` and
     // builds the part's share of the lists from it.

@@ -34,9 +34,9 @@ TEST(Parallel, EveryPartRunsOnceAndAFailureComesBack) {
 
     std::atomic<int> done = 0;
     EXPECT_THROW(RunParts(4,
-                          [&](int part) {
+                          [&](int index) {
                               ++done;
-                              if (part == 2) throw std::runtime_error("part 2");
+                              if (index == 2) throw std::runtime_error("the third of four");
                           }),
                  std::runtime_error);
     EXPECT_EQ(done, 4) << "the other parts still ran to their end";
