@@ -1,39 +1,10 @@
 #include "tools/verdan-batch/BatchArguments.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "core/WordBase.h"
+#include "tools/verdan-batch/OptionValues.h"
 
 namespace verdan::batch {
 namespace {
-
-// Any integer that fits in 64 bits; a negative one keeps its bits.
-std::optional<std::uint64_t> ParseSeed(const std::string& text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    std::uint64_t value = 0;
-    std::from_chars_result result{};
-    if (!text.empty() && text.front() == '-') {
-        std::int64_t negative = 0;
-        result = std::from_chars(first, last, negative);
-        value = static_cast<std::uint64_t>(negative);
-    } else {
-        result = std::from_chars(first, last, value);
-    }
-    if (text.empty() || result.ec != std::errc() || result.ptr != last) return std::nullopt;
-    return value;
-}
-
-// A positive number of seconds, with a fraction if wanted.
-std::optional<double> ParseSeconds(const std::string& text) {
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-        !std::isfinite(value) || value <= 0)
-        return std::nullopt;
-    return value;
-}
 
 BatchCommand CommandOf(const std::string& name) {
     if (name == "info") return BatchCommand::Info;
@@ -41,17 +12,6 @@ BatchCommand CommandOf(const std::string& name) {
     if (name == "convert") return BatchCommand::Convert;
     if (name == "--help" || name == "-h") return BatchCommand::Help;
     throw UsageError(name.empty() ? "не указана команда." : "неизвестная команда «" + name + "».");
-}
-
-// Splits "--name=value"; the value of "--name value" is taken from the next argument.
-struct Option {
-    std::string name;
-    std::optional<std::string> value;
-};
-Option SplitOption(const std::string& argument) {
-    const size_t equals = argument.find('=');
-    if (equals == std::string::npos) return {argument, std::nullopt};
-    return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
 bool IsExchangeOption(const std::string& name) { return name == "--pdf" || name == "--svg" || name == "--ipuz"; }

@@ -1,0 +1,22 @@
+#pragma once
+// The values of verdan-batch's options, as every command reads them.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace verdan::batch {
+
+// Any integer that fits in 64 bits; a negative one keeps its bits.
+std::optional<std::uint64_t> ParseSeed(const std::string& text);
+
+// A positive number of seconds, with a fraction if wanted.
+std::optional<double> ParseSeconds(const std::string& text);
+
+// "--name=value" split; "--name" alone has no value here (it is the next argument).
+struct Option {
+    std::string name;
+    std::optional<std::string> value;
+};
+Option SplitOption(const std::string& argument);
+
+}  // namespace verdan::batch
