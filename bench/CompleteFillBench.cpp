@@ -36,7 +36,7 @@ void CompleteFill(benchmark::State& state, const std::filesystem::path& template
             const auto start = std::chrono::steady_clock::now();
             const auto clues = verdan::FillTemplateComplete(program, section, defLines, options);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            benchmark::DoNotOptimize(clues.data());
+            benchmark::DoNotOptimize(clues.clues.data());
             complete += program.FilledCount == loaded.slotList.SlotCount - 1;
         }
     }

@@ -39,18 +39,28 @@ std::vector<std::string> ApplySlotWords(ProgramState& state, const SectionFile& 
     return SlotClueList(state.grid, state.slotList, records, std::move(defLines), state.HorizClueCount);
 }
 
+// The slots whose letters in the grid form a word of the list.
+int AvoidedAnswers(const ProgramState& state, const AvoidList& avoid) {
+    if (avoid.empty()) return 0;
+    int used = 0;
+    for (size_t i = 1; i < std::min<size_t>(state.slotList.SlotCount, state.slotList.Slots.size()); ++i)
+        used += avoid.contains(SlotPattern(state.grid, state.slotList.Slots[i]));
+    return used;
+}
+
 }  // namespace
 
-std::vector<std::string> FillTemplateComplete(ProgramState& state, SectionFile section,
-                                              std::vector<std::string> defLines, const CompleteFillOptions& options) {
+CompleteFillResult FillTemplateComplete(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
+                                        const CompleteFillOptions& options) {
     ProgramState greedy = state;
     FillOptions greedyOptions;
     greedyOptions.seed = options.seed;
-    std::vector<std::string> greedyClues = FillTemplate(greedy, section, defLines, greedyOptions);
+    CompleteFillResult greedyResult{FillTemplate(greedy, section, defLines, greedyOptions),
+                                    AvoidedAnswers(greedy, options.avoid)};
     int best = greedy.FilledCount;
     if (options.bestImproved) options.bestImproved(best);
 
-    const FillLexicon lexicon(section.records, SlotLengths(state.slotList));
+    const FillLexicon lexicon(section.records, SlotLengths(state.slotList), options.avoid);
     FillSearch search(state.grid, state.slotList, lexicon, options.seed);
     search.Run(options.stopRequested, [&](int filled) {
         if (filled <= best) return;
@@ -59,11 +69,19 @@ std::vector<std::string> FillTemplateComplete(ProgramState& state, SectionFile s
     });
     section.CheckTextKept("во время заполнения");
     const SlotWords found = search.Best();
-    if (found.filled <= greedy.FilledCount) {
+    ProgramState searched = state;
+    CompleteFillResult result{ApplySlotWords(searched, section, lexicon, found, std::move(defLines)), 0};
+    result.avoidedUsed = AvoidedAnswers(searched, options.avoid);
+    // The search's choice of words is uniform, the greedy one's is not: the
+    // greedy fill stands only when it has more words, or as many with fewer
+    // avoided ones.
+    if (found.filled < greedy.FilledCount ||
+        (found.filled == greedy.FilledCount && result.avoidedUsed > greedyResult.avoidedUsed)) {
         state = std::move(greedy);
-        return greedyClues;
+        return greedyResult;
     }
-    return ApplySlotWords(state, section, lexicon, found, std::move(defLines));
+    state = std::move(searched);
+    return result;
 }
 
 std::string IncompleteFillMessage(int filled, int slots) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FillLexicon.h"
 #include "core/ProgramState.h"
 #include "core/WordBase.h"
 
@@ -21,13 +22,24 @@ struct CompleteFillOptions {
     std::function<bool()> stopRequested;
     // The number of filled slots of the best fill so far, whenever it grows.
     std::function<void(int)> bestImproved;
+    // Answers to leave out, for example those of the crosswords made before:
+    // an avoided word goes into the grid only when the search finds no
+    // complete fill without it (it proves there is none, or gives up after a
+    // fixed number of failures, so the result still depends on the seed
+    // alone), and then only into a slot that has no other word left.
+    AvoidList avoid;
+};
+
+struct CompleteFillResult {
+    std::vector<std::string> clues;  // as FillTemplate's
+    int avoidedUsed = 0;             // answers of the fill that `avoid` holds, each slot counted
 };
 
 // What FillTemplate does, with the complete search: state.grid filled,
 // FilledCount and HorizClueCount set, BaseIndex from the section, BaseWords
-// empty; returns the sorted clue list framed by the lines of "Def.txt".
-std::vector<std::string> FillTemplateComplete(ProgramState& state, SectionFile section,
-                                              std::vector<std::string> defLines, const CompleteFillOptions& options);
+// empty; the clue list is sorted and framed by the lines of "Def.txt".
+CompleteFillResult FillTemplateComplete(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
+                                        const CompleteFillOptions& options);
 
 // "Заполнить все поля не удалось: …", UTF-8, for a fill that left slots empty.
 std::string IncompleteFillMessage(int filled, int slots);

@@ -4,7 +4,8 @@
 
 namespace verdan {
 
-FillLexicon::FillLexicon(const RecordList& BaseWords, const std::array<bool, kMaxWord + 1>& lengths) {
+FillLexicon::FillLexicon(const RecordList& BaseWords, const std::array<bool, kMaxWord + 1>& lengths,
+                         const AvoidList& avoid) {
     std::array<std::vector<std::pair<std::string_view, std::int32_t>>, kMaxWord + 1> pairs;
     std::array<bool, 256> seen{};
     for (std::int32_t r = 0; r < static_cast<std::int32_t>(BaseWords.size()); ++r) {
@@ -23,7 +24,18 @@ FillLexicon::FillLexicon(const RecordList& BaseWords, const std::array<bool, kMa
         byLength_[L].length_ = L;
         byLength_[L].alphabetSize_ = alphabetSize_;
         if (lengths[L]) BuildLength(byLength_[L], pairs[L]);
+        MarkAvoided(byLength_[L], avoid);
     }
+}
+
+void FillLexicon::MarkAvoided(LengthLexicon& lex, const AvoidList& avoid) {
+    lex.avoided_.assign(lex.blocks_, 0);
+    if (avoid.empty()) return;
+    for (int w = 0; w < lex.WordCount(); ++w)
+        if (avoid.contains(std::string(lex.words_[w]))) {
+            AddWord(lex.avoided_.data(), w);
+            hasAvoided_ = true;
+        }
 }
 
 // Sorting the (word, record) pairs and cutting runs of equal words is much

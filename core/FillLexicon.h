@@ -5,13 +5,19 @@
 // there.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/WordBase.h"
 #include "core/WordSet.h"
 
 namespace verdan {
+
+// Answers (cp1251 words, as records hold them) that a fill takes only when
+// nothing else will do, for example those of crosswords already made.
+using AvoidList = std::unordered_set<std::string>;
 
 class LengthLexicon {
 public:
@@ -26,6 +32,9 @@ public:
     int LetterAt(int w, int position) const { return letters_[static_cast<size_t>(w) * length_ + position]; }
     // The words with `letter` (alphabet index) at `position`.
     const WordBlock* WithLetter(int position, int letter) const { return withLetter_.data() + Offset(position, letter); }
+    // The words of the avoid list.
+    const WordBlock* Avoided() const { return avoided_.data(); }
+    bool IsAvoided(int w) const { return HasWord(avoided_.data(), w); }
 
 private:
     friend class FillLexicon;
@@ -40,27 +49,34 @@ private:
     std::vector<std::int32_t> records_;
     std::vector<std::uint8_t> letters_;
     std::vector<WordBlock> withLetter_;
+    std::vector<WordBlock> avoided_;
 };
 
 class FillLexicon {
 public:
     // The words of `BaseWords` (record lines, RecordWord of each) whose
-    // length is marked in `lengths` (index = length).
-    FillLexicon(const RecordList& BaseWords, const std::array<bool, kMaxWord + 1>& lengths);
+    // length is marked in `lengths` (index = length); the words of `avoid`
+    // are marked as avoided.
+    FillLexicon(const RecordList& BaseWords, const std::array<bool, kMaxWord + 1>& lengths,
+                const AvoidList& avoid = {});
 
     const LengthLexicon& Of(int length) const { return byLength_[length]; }
     int AlphabetSize() const { return alphabetSize_; }
     unsigned char LetterByte(int letter) const { return bytes_[letter]; }
     // The alphabet index of a byte, -1 for a byte no word holds.
     int LetterOf(unsigned char byte) const { return index_[byte]; }
+    // Whether a word of the avoid list is among the words.
+    bool HasAvoided() const { return hasAvoided_; }
 
 private:
     void BuildLength(LengthLexicon& lex, std::vector<std::pair<std::string_view, std::int32_t>>& pairs) const;
+    void MarkAvoided(LengthLexicon& lex, const AvoidList& avoid);
 
     std::array<LengthLexicon, kMaxWord + 1> byLength_;
     std::array<int, 256> index_{};
     std::array<unsigned char, 256> bytes_{};
     int alphabetSize_ = 0;
+    bool hasAvoided_ = false;
 };
 
 }  // namespace verdan

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kStepsPerPoll = 64;
 constexpr long long kRestartBase = 512;  // failures of the first run before a restart
+// Failures of the search without the avoided words before they are let in.
+constexpr long long kFailuresBeforeAvoided = 20000;
 
 // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, … for i = 1, 2, 3, …
 long long Luby(long long i) {
@@ -268,9 +270,18 @@ int FillSearch::ChooseVariable() const {
     return best;
 }
 
-int FillSearch::ChooseWord(int v) {
-    const LengthLexicon& lex = *vars_[v].lex;
-    return NextWordFrom(Domain(v), lex.Blocks(), random_.Random(lex.WordCount()));
+int FillSearch::ChooseWord(int v) { return PreferNotAvoided(Domain(v), *vars_[v].lex); }
+
+// A word drawn uniformly from the set, from its words that are not avoided
+// while it has any; -1 for an empty set.
+int FillSearch::PreferNotAvoided(const WordBlock* set, const LengthLexicon& lex) {
+    if (lexicon_.HasAvoided()) {
+        choice_.assign(set, set + lex.Blocks());
+        RemoveWords(choice_.data(), lex.Avoided(), lex.Blocks());
+        const int kept = CountWords(choice_.data(), lex.Blocks());
+        if (kept > 0) return NthWord(choice_.data(), lex.Blocks(), random_.Random(kept));
+    }
+    return NthWord(set, lex.Blocks(), random_.Random(CountWords(set, lex.Blocks())));
 }
 
 // Undoes decisions until the refutation of one holds; false when none does.
@@ -320,6 +331,7 @@ bool FillSearch::Reset() {
         Variable& var = vars_[v];
         if (var.word == kDropped) continue;
         std::copy(blocks_.begin() + var.initial, blocks_.begin() + var.initial + var.lex->Blocks(), Domain(v));
+        if (!avoidedAllowed_) RemoveWords(Domain(v), var.lex->Avoided(), var.lex->Blocks());
         std::fill(Masks(v), Masks(v) + var.lex->Length(), LetterSet{});
         var.size = CountWords(Domain(v), var.lex->Blocks());
         var.word = kUnassigned;
@@ -344,10 +356,16 @@ bool FillSearch::DropLastEmptied() {
 }
 
 bool FillSearch::Run(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved) {
+    avoidedAllowed_ = !lexicon_.HasAvoided();
     bool consistent = Reset();
     restartAt_ = kRestartBase * Luby(++restarts_);
     for (long long step = 1;; ++step) {
         if (step % kStepsPerPoll == 0 && stopRequested && stopRequested()) return false;
+        if (!avoidedAllowed_ && (!consistent || failures_ >= kFailuresBeforeAvoided)) {
+            avoidedAllowed_ = true;
+            consistent = Reset();
+            continue;
+        }
         if (!consistent) {
             if (!DropLastEmptied()) return false;
             consistent = Reset();
@@ -406,7 +424,7 @@ void FillSearch::FillRemainder(SlotWords& result) {
         for (size_t p = 0; p < var.cells.size(); ++p)
             if (const int a = cell[var.cells[p].first][var.cells[p].second]; a >= 0)
                 KeepWords(candidates.data(), lex.WithLetter(static_cast<int>(p), a), lex.Blocks());
-        const int w = NextWordFrom(candidates.data(), lex.Blocks(), random_.Random(lex.WordCount()));
+        const int w = PreferNotAvoided(candidates.data(), lex);
         if (w < 0) continue;
         result.word[var.slot] = w;
         place(var, w);

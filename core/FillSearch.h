@@ -4,10 +4,15 @@
 // crossing cells tie the letters of two slots, and a word is used at most as
 // often as records hold it. The search keeps arc consistency on the
 // crossing cells, takes the slot with the smallest domain per failure
-// weight of its crossings, tries the words from a random point and restarts
-// on a Luby schedule of failures, so that a grid that needs no backtracking
-// never restarts. It counts steps and never reads a clock, so one seed
-// gives one result unless it is stopped.
+// weight of its crossings, tries a word drawn uniformly from its domain and
+// restarts on a Luby schedule of failures, so that a grid that needs no
+// backtracking never restarts. It counts steps and never reads a clock, so
+// one seed gives one result unless it is stopped.
+//
+// Words of the lexicon's avoid list first stay out of every domain; they
+// come in when that search proves that no fill exists without them, or
+// after kFailuresBeforeAvoided failures, and then a slot still takes them
+// only when its domain holds nothing else.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -98,6 +103,7 @@ private:
     void Unuse(const Decision& d);
     int ChooseVariable() const;
     int ChooseWord(int v);
+    int PreferNotAvoided(const WordBlock* set, const LengthLexicon& lex);
     bool Backtrack();
     void Restart();
     bool Reset();
@@ -130,6 +136,9 @@ private:
     long long failures_ = 0;
     long long restartAt_ = 0;
     int restarts_ = 0;
+
+    bool avoidedAllowed_ = true;
+    std::vector<WordBlock> choice_;
 
     int lastEmptied_ = -1;    // the variable whose words ran out last
     int dropped_ = 0;

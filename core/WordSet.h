@@ -40,15 +40,18 @@ inline int MeetingBlock(const WordBlock* a, const WordBlock* b, int blocks, int 
     return -1;
 }
 
-// The first word of the set at or after `from`, wrapping around; -1 for an
-// empty set.
-inline int NextWordFrom(const WordBlock* set, int blocks, int from) {
-    const int startBlock = from >> 6;
-    const WordBlock head = set[startBlock] & (~WordBlock{0} << (from & 63));
-    if (head != 0) return startBlock * 64 + std::countr_zero(head);
-    for (int i = 1; i <= blocks; ++i) {
-        const int b = (startBlock + i) % blocks;
-        if (set[b] != 0) return b * 64 + std::countr_zero(set[b]);
+// The n-th word of the set (from 0) in ascending order; -1 when the set
+// holds n words or fewer.
+inline int NthWord(const WordBlock* set, int blocks, int n) {
+    for (int b = 0; b < blocks; ++b) {
+        const int here = std::popcount(set[b]);
+        if (n >= here) {
+            n -= here;
+            continue;
+        }
+        WordBlock m = set[b];
+        for (; n > 0; --n) m &= m - 1;
+        return b * 64 + std::countr_zero(m);
     }
     return -1;
 }

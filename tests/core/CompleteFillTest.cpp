@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "core/CompleteFill.h"
@@ -32,7 +33,7 @@ std::vector<std::string> FillComplete(ProgramState& state, const SectionFile& se
     CompleteFillOptions options;
     options.seed = seed;
     options.stopRequested = std::move(stop);
-    return FillTemplateComplete(state, section, kDef, options);
+    return FillTemplateComplete(state, section, kDef, options).clues;
 }
 
 int GreedyFilled(ProgramState state, const SectionFile& section, std::uint64_t seed) {
@@ -127,32 +128,98 @@ TEST(CompleteFill, TwoRecordsOfOneWordBothServe) {
     EXPECT_EQ(clues, (std::vector<std::string>{"H", "1. *first*", "2. *second*", "a", "b", "V"}));
 }
 
-TEST(CompleteFill, TheLetterRuleAndTheEmptyLengthGroupHold) {
-    // The only three-letter word has "Ж" on a crossing cell; the slot of
-    // four letters has no group at all. The rest is filled.
-    ProgramState state = Loaded({{2333, 1, 1}, {1, 0, 0}, {1, 0, 0}});
-    const auto clues = FillComplete(state, Section({{"ЖУК", "q"}, {"ДОМ", "h"}}), 1);
-    EXPECT_EQ(SlotLetters(state.grid, state.slotList.Slots[1]) + SlotLetters(state.grid, state.slotList.Slots[2]),
-              Cp("ДОМДОМ").substr(0, 3) + Cp("Д  "));
-    EXPECT_EQ(state.FilledCount, 1);
-    EXPECT_EQ(clues[1], "1. *???*");
+TEST(CompleteFill, TheLetterRuleAndASingleRecordHold) {
+    // Two slots of three from one first cell. ЖУК has "Ж" on that shared
+    // cell; ДОМ has one record: one slot takes it, the other keeps its
+    // first letter and no word.
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        ProgramState state = Loaded({{2333, 1, 1}, {1, 0, 0}, {1, 0, 0}});
+        const auto clues = FillComplete(state, Section({{"ЖУК", "q"}, {"ДОМ", "h"}}), seed);
+        std::vector<std::string> letters = {SlotLetters(state.grid, state.slotList.Slots[1]),
+                                            SlotLetters(state.grid, state.slotList.Slots[2])};
+        std::sort(letters.begin(), letters.end());
+        EXPECT_EQ(letters, (std::vector<std::string>{Cp("Д  "), Cp("ДОМ")}));
+        EXPECT_EQ(state.FilledCount, 1);
+        EXPECT_EQ(std::count(clues.begin(), clues.end(), "1. *???*"), 1);
+        EXPECT_EQ(std::count(clues.begin(), clues.end(), "1. *h*"), 1);
+    }
 }
 
-TEST(CompleteFill, ASearchStoppedAtOnceKeepsTheGreedyFill) {
+TEST(CompleteFill, ASearchStoppedAtOnceKeepsAtLeastTheGreedyFill) {
     const SectionFile section = Section(kSquareWords);
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         ProgramState stopped = Loaded(kSquare);
         const auto clues = FillComplete(stopped, section, seed, [] { return true; });
-        ProgramState greedy = Loaded(kSquare);
-        FillOptions options;
-        options.seed = seed;
-        const auto greedyClues = FillTemplate(greedy, section, kDef, options);
-        EXPECT_GE(stopped.FilledCount, greedy.FilledCount);
-        if (stopped.FilledCount == greedy.FilledCount) {
-            EXPECT_EQ(clues, greedyClues);
-        }
+        EXPECT_GE(stopped.FilledCount, GreedyFilled(Loaded(kSquare), section, seed));
         CheckFill(stopped, section, clues);
     }
+}
+
+// One slot of three letters whose first cell bars Ж З Ш Щ Ь Ю Я: of the
+// eleven words only ДОМ, КОТ and ЛЕС fit, and КОТ follows five that do not.
+// Each of the three must come about as often as the others.
+TEST(CompleteFill, EveryFittingWordIsEquallyLikely) {
+    const SectionFile section = Section({{"ДОМ", "d"}, {"ЖАБ", "x"}, {"ЖАР", "x"}, {"ЖУК", "x"}, {"ЗОВ", "x"},
+                                         {"ЗУБ", "x"}, {"КОТ", "k"}, {"ЛЕС", "l"}, {"ШАР", "x"}, {"ШУМ", "x"},
+                                         {"ЯМА", "x"}});
+    std::map<std::string, int> taken;
+    constexpr int kSeeds = 300;
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        ProgramState state = Loaded({{23, 1, 1}});
+        ++taken[FillComplete(state, section, seed)[1]];
+    }
+    // About 100 each; the scan from a random point would give КОТ about 164.
+    for (const char* clue : {"1. *d*", "1. *k*", "1. *l*"}) {
+        EXPECT_GT(taken[clue], 60) << clue;
+        EXPECT_LT(taken[clue], 140) << clue;
+    }
+    EXPECT_EQ(taken.size(), 3u);
+}
+
+// Two slots of three that do not cross, under different avoid lists: an
+// avoided word goes in only where no other word is left.
+TEST(CompleteFill, AvoidedWordsServeOnlyWhenNothingElseFills) {
+    const SectionFile section = Section({{"КОТ", "k"}, {"ДОМ", "d"}, {"ЛЕС", "l"}});
+    struct Case {
+        std::vector<std::string_view> avoid;
+        int avoidedUsed;
+        std::string_view neverTaken;  // a clue that must not stand
+    };
+    const Case cases[] = {
+        {{}, 0, ""},
+        {{"КОТ"}, 0, "*k*"},
+        {{"КОТ", "ДОМ"}, 1, ""},
+        {{"КОТ", "ДОМ", "ЛЕС", "ЁЖ"}, 2, ""},
+    };
+    for (const Case& c : cases)
+        for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+            ProgramState state = Loaded({{23, 1, 1}, {0, 0, 0}, {23, 1, 1}});
+            CompleteFillOptions options;
+            options.seed = seed;
+            for (std::string_view word : c.avoid) options.avoid.insert(Cp(word));
+            const CompleteFillResult result = FillTemplateComplete(state, section, kDef, options);
+            EXPECT_EQ(state.FilledCount, 2);
+            EXPECT_EQ(result.avoidedUsed, c.avoidedUsed) << c.avoid.size() << " " << seed;
+            for (const std::string& line : result.clues) {
+                if (!c.neverTaken.empty()) {
+                    EXPECT_FALSE(line.ends_with(c.neverTaken)) << line;
+                }
+            }
+            if (c.avoidedUsed == 1) {
+                EXPECT_TRUE(result.clues[1] == "1. *l*" || result.clues[2] == "2. *l*");
+            }
+        }
+}
+
+// The only square of the words needs АБ: avoided, it still serves.
+TEST(CompleteFill, AnAvoidedWordThatEveryCompleteFillNeedsIsUsed) {
+    CompleteFillOptions options;
+    options.seed = 1;
+    options.avoid = {Cp("АБ")};
+    ProgramState state = Loaded(kSquare);
+    const CompleteFillResult result = FillTemplateComplete(state, Section(kSquareWords), kDef, options);
+    EXPECT_EQ(state.FilledCount, 4);
+    EXPECT_EQ(result.avoidedUsed, 1);
 }
 
 // The shipped templates with the shipped general section: complete, valid,

@@ -294,6 +294,8 @@ TEST_F(BatchTool, UsageErrorsExitWithTwoAndTheUsage) {
         {"fill", t, "--complete", "--time-limit", "0"},
         {"fill", t, "--complete", "--time-limit", "abc"},
         {"info", t, "--complete"},
+        {"fill", t, "--avoid", "list.txt"},  // only with --complete
+        {"fill", t, "--complete", "--avoid", ""},
     };
     for (const QStringList& arguments : usageErrors) {
         const ToolRun run = RunBatchTool(arguments);
@@ -313,6 +315,39 @@ TEST_F(BatchTool, CompleteFillsTheClassicTemplateWholeAndRepeatsForASeed) {
         EXPECT_EQ(ReadBytes(dir / name / "Question.rtf").find("???"), std::string::npos);
     }
     for (const char* file : kOutputFiles) EXPECT_EQ(ReadBytes(dir / "a" / file), ReadBytes(dir / "b" / file)) << file;
+}
+
+// The example template crosses a slot of two and one of three in their first
+// cell. The list, in either encoding and in small letters, keeps its words
+// out while another word fits, and the closing line counts those used.
+TEST_F(BatchTool, CompleteTakesTheWordsOfTheAvoidListLastAndCountsThem) {
+    const fs::path section = dir.Write("Small.bs", SectionBytes({Cp("КО\t\tНачало кота"), Cp("КИТ\t\tЗверь морской"),
+                                                                   Cp("КОТ\t\tЗверь")}));
+    struct Case {
+        std::string list;
+        std::string line;
+        std::string_view notInClues;
+    };
+    const Case cases[] = {
+        {"кот\n", "Заполнено 2 из 2 (100%); слов из списка --avoid: 0\n", "*Зверь*"},
+        {Cp("КИТ\r\n\r\n  КОТ  \r\n"), "Заполнено 2 из 2 (100%); слов из списка --avoid: 1\n", ""},
+    };
+    for (const Case& c : cases)
+        for (const char* seed : {"1", "2", "3"}) {
+            const fs::path list = dir.Write("avoid.txt", c.list);
+            const ToolRun run = RunBatchTool({"fill", Arg(Example()), "--complete", "--avoid", Arg(list), "--section",
+                                              Arg(section), "--seed", seed, "--out", Arg(dir / "out")});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(run.out, c.line);
+            if (!c.notInClues.empty()) {
+                EXPECT_EQ(ReadBytes(dir / "out" / "Question.rtf").find(Cp(c.notInClues)), std::string::npos) << seed;
+            }
+        }
+    const ToolRun missing = RunBatchTool({"fill", Arg(Example()), "--complete", "--avoid", Arg(dir / "none.txt"),
+                                          "--section", Arg(section), "--out", Arg(dir / "out2")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
+    EXPECT_FALSE(fs::exists(dir / "out2"));
 }
 
 TEST_F(BatchTool, CompleteEndsAtItsTimeLimitAndWritesTheBestFill) {

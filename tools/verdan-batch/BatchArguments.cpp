@@ -31,6 +31,9 @@ void ApplyOption(BatchArguments& parsed, const std::string& name, const std::str
         const auto seed = ParseSeed(value);
         if (!seed) throw UsageError("значение --seed «" + value + "» не является целым числом.");
         parsed.seed = seed;
+    } else if (name == "--avoid") {
+        if (value.empty()) throw UsageError("пустое имя файла в --avoid.");
+        parsed.avoidFile = value;
     } else if (name == "--time-limit") {
         const auto seconds = ParseSeconds(value);
         if (!seconds) throw UsageError("значение --time-limit «" + value + "» не является положительным числом секунд.");
@@ -42,7 +45,7 @@ void ApplyOption(BatchArguments& parsed, const std::string& name, const std::str
 }
 
 bool IsFillOption(const std::string& name) {
-    return name == "--section" || name == "--seed" || name == "--out" || name == "--time-limit";
+    return name == "--section" || name == "--seed" || name == "--out" || name == "--time-limit" || name == "--avoid";
 }
 
 bool TakesOption(BatchCommand command, const std::string& name) {
@@ -94,6 +97,8 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
     }
     if (parsed.timeLimit && !parsed.complete)
         throw UsageError("--time-limit действует только вместе с --complete.");
+    if (!parsed.avoidFile.empty() && !parsed.complete)
+        throw UsageError("--avoid действует только вместе с --complete.");
     parsed.templateFile = positional.front();
     return parsed;
 }
@@ -101,8 +106,9 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "Использование:\n"
            "  verdan-batch info ШАБЛОН\n"
-           "  verdan-batch fill ШАБЛОН [--complete [--time-limit СЕКУНДЫ]] [--section РАЗДЕЛ]\n"
-           "                   [--seed N] [--out ПАПКА] [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ]\n"
+           "  verdan-batch fill ШАБЛОН [--complete [--time-limit СЕКУНДЫ] [--avoid ФАЙЛ]]\n"
+           "                   [--section РАЗДЕЛ] [--seed N] [--out ПАПКА]\n"
+           "                   [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ]\n"
            "  verdan-batch convert ПАПКА [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ]\n"
            "\n"
            "info  размер шаблона и его слова в порядке заполнения.\n"
@@ -114,6 +120,8 @@ std::string UsageText() {
            "--complete  заполнить без пропусков: подбирать слова с возвратами, пока\n"
            "      все поля не заполнены или не истекло время поиска.\n"
            "--time-limit СЕКУНДЫ  время поиска для --complete, по умолчанию 10.\n"
+           "--avoid ФАЙЛ  слова (по одному в строке), которые --complete берёт, только\n"
+           "      если без них шаблон не заполнить, например ответы прежних кроссвордов.\n"
            "convert  читает экспортированный проект из ПАПКИ (Main.cpr, Question.rtf).\n"
            "--pdf ФАЙЛ  страницы для печати: пустая сетка с вопросами, затем ответы (A4).\n"
            "--svg ФАЙЛ  пустая сетка с номерами в SVG.\n"

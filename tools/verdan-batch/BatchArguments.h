@@ -1,7 +1,8 @@
 #pragma once
 // The command line of verdan-batch:
 //   verdan-batch info TEMPLATE
-//   verdan-batch fill TEMPLATE [--complete [--time-limit SECONDS]] [--section NAME_OR_PATH] [--seed N] [--out DIR]
+//   verdan-batch fill TEMPLATE [--complete [--time-limit SECONDS] [--avoid FILE]] [--section NAME_OR_PATH]
+//                     [--seed N] [--out DIR]
 //                     [--pdf FILE] [--svg FILE] [--ipuz FILE]
 //   verdan-batch convert DIR [--pdf FILE] [--svg FILE] [--ipuz FILE]
 #include <cstdint>
@@ -25,6 +26,7 @@ struct BatchArguments {
     std::filesystem::path outDir = ".";
     bool complete = false;               // the complete fill instead of the greedy one
     std::optional<double> timeLimit;     // seconds the complete fill may search; none: kDefaultTimeLimit
+    std::filesystem::path avoidFile;     // answers the complete fill leaves out, one a line; empty: none
     std::filesystem::path projectFolder;  // convert: the folder of an exported project
     // The crossword in other forms, from the fill (with its four files) or
     // from the project; empty: not written.

@@ -9,6 +9,8 @@
 #include "core/AtomicFile.h"
 #include "core/ClueList.h"
 #include "core/CompleteFill.h"
+#include "core/KeyFilters.h"
+#include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/Fill.h"
 #include "core/Parallel.h"
@@ -117,8 +119,8 @@ std::vector<std::string> FillGreedy(ProgramState& state, SectionFile section, st
 }
 
 // The search ends at the time limit; the progress line shows its best fill.
-std::vector<std::string> FillComplete(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
-                                      std::uint64_t seed, const BatchArguments& arguments, const FillWatch& watch) {
+CompleteFillResult FillComplete(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
+                                std::uint64_t seed, const BatchArguments& arguments, const FillWatch& watch) {
     using Clock = std::chrono::steady_clock;
     const int slotTotal = state.slotList.SlotCount - 1;
     const auto deadline =
@@ -127,6 +129,7 @@ std::vector<std::string> FillComplete(ProgramState& state, SectionFile section, 
     int best = 0;
     CompleteFillOptions options;
     options.seed = seed;
+    if (!arguments.avoidFile.empty()) options.avoid = ReadAvoidList(arguments.avoidFile);
     options.bestImproved = [&](int filled) { best = filled; };
     options.stopRequested = [&] {
         watch.pastItsPeak();
@@ -163,9 +166,13 @@ FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::pat
     std::vector<std::string> defLines = ReadDefLines(state.DataFile("Def.txt"));
 
     const std::uint64_t seed = arguments.seed ? *arguments.seed : ClockSeed();
-    filled.clues = arguments.complete
-                       ? FillComplete(state, std::move(section), std::move(defLines), seed, arguments, watch)
-                       : FillGreedy(state, std::move(section), std::move(defLines), seed, watch);
+    if (arguments.complete) {
+        CompleteFillResult result = FillComplete(state, std::move(section), std::move(defLines), seed, arguments, watch);
+        filled.clues = std::move(result.clues);
+        if (!arguments.avoidFile.empty()) filled.avoidedUsed = result.avoidedUsed;
+    } else {
+        filled.clues = FillGreedy(state, std::move(section), std::move(defLines), seed, watch);
+    }
     watch.progress.Finish();
     return filled;
 }
@@ -191,7 +198,18 @@ void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, c
     WriteFillFiles(arguments, state.grid, filled.templateLine, pictures, filled.clues, CrosswordTitle(state.TemplateFile));
     const int slotTotal = state.slotList.SlotCount - 1;
     out << "Заполнено " << state.FilledCount << " из " << slotTotal << " (" << ProgressPercent(state.FilledCount, slotTotal)
-        << "%)\n";
+        << "%)";
+    if (filled.avoidedUsed) out << "; слов из списка --avoid: " << *filled.avoidedUsed;
+    out << '\n';
+}
+
+AvoidList ReadAvoidList(const fs::path& file) {
+    std::string bytes = ReadFileBytes(file);
+    if (LooksLikeUtf8Cyrillic(bytes)) bytes = Utf8ToCp1251(bytes).bytes;
+    AvoidList words;
+    for (const std::string& line : SplitLines(bytes))
+        if (std::string word = FilterAnswerText(line); !word.empty()) words.insert(std::move(word));
+    return words;
 }
 
 void RunConvert(const BatchArguments& arguments, std::ostream& out) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FillLexicon.h"
 #include "core/ProgramState.h"
 #include "render/Pictures.h"
 
@@ -27,6 +28,7 @@ struct FilledCrossword {
     ProgramState state;
     std::string templateLine;  // line 1 of Main.cpr
     std::vector<std::string> clues;
+    std::optional<int> avoidedUsed;  // with --avoid: the answers of the list that the fill used
 };
 
 // What a fill tells and is told while it runs.
@@ -53,10 +55,14 @@ struct PictureInputs {
 // is missing, the cell picture first. Needs a QGuiApplication.
 PictureInputs LoadPictureInputs(const std::filesystem::path& appDir, const std::function<void()>& fontsReady);
 
+// The words of an avoid list file: one a line, in Windows-1251 or UTF-8,
+// small letters read as capitals; blank lines are skipped.
+AvoidList ReadAvoidList(const std::filesystem::path& file);
+
 // Writes Cross_Free.bmp, Cross_Fill.bmp, Question.rtf, the files of --pdf,
 // --svg and --ipuz and Main.cpr as one set of temporary files renamed at the
-// end, Main.cpr last; then "Заполнено F из S (P%)" on `out`. Needs a
-// QGuiApplication.
+// end, Main.cpr last; then "Заполнено F из S (P%)" on `out`, with --avoid
+// followed by "; слов из списка --avoid: N". Needs a QGuiApplication.
 void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, const PictureInputs& pictures,
                std::ostream& out);
 

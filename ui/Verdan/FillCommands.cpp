@@ -67,7 +67,8 @@ void TForm1::BuildCompleteClick() {
         options.seed = verdan::ClockSeed();
         options.stopRequested = [&] { return shared.stop || std::chrono::steady_clock::now() >= deadline; };
         options.bestImproved = [&](int filled) { shared.best = filled; };
-        clueList = verdan::FillTemplateComplete(work, std::move(inputs->section), std::move(inputs->defLines), options);
+        clueList =
+            verdan::FillTemplateComplete(work, std::move(inputs->section), std::move(inputs->defLines), options).clues;
     });
     state.grid = work.grid;
     state.BaseIndex = work.BaseIndex;
