@@ -7,43 +7,16 @@
 #include "ui/Build/FieldCommands.h"
 #include "ui/Build/TBuilder.h"
 #include "ui/platform/CommandGuard.h"
-
-namespace {
-
-// The hint names the step the command would undo or redo, and its keys.
-void ShowStepInHint(QAction* action, const QString& step) {
-    QStringList keys;
-    for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::NativeText);
-    const QString command = step.isEmpty() ? action->text() : action->text() + ' ' + step;
-    action->setToolTip(command + " (" + keys.join(", ") + ")");
-}
-
-}  // namespace
+#include "ui/platform/UndoActions.h"
 
 void TBuilder::CreateHistory() {
     History = new QUndoStack(this);
-    Undo = new QAction(QStringLiteral("Отменить"), this);
-    Undo->setObjectName("Undo");
-    Undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    Redo = new QAction(QStringLiteral("Повторить"), this);
-    Redo->setObjectName("Redo");
-    Redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    const std::pair<QAction*, QToolButton*> commands[] = {{Undo, SBUndo}, {Redo, SBRedo}};
-    for (const auto& [action, button] : commands) {
-        action->setEnabled(false);
-        addAction(action);
-        button->setDefaultAction(action);
-    }
-    ShowStepInHint(Undo, {});
-    ShowStepInHint(Redo, {});
-    connect(History, &QUndoStack::canUndoChanged, Undo, &QAction::setEnabled);
-    connect(History, &QUndoStack::canRedoChanged, Redo, &QAction::setEnabled);
-    // The stack empties itself, with these signals, while the window's
-    // children are destroyed: the hints must not reach back into the window.
-    connect(History, &QUndoStack::undoTextChanged, Undo,
-            [undo = Undo](const QString& step) { ShowStepInHint(undo, step); });
-    connect(History, &QUndoStack::redoTextChanged, Redo,
-            [redo = Redo](const QString& step) { ShowStepInHint(redo, step); });
+    const auto actions =
+        platform::CreateUndoActions(History, this, QStringLiteral("Отменить"), QStringLiteral("Повторить"));
+    Undo = actions.undo;
+    Redo = actions.redo;
+    SBUndo->setDefaultAction(Undo);
+    SBRedo->setDefaultAction(Redo);
     connect(Undo, &QAction::triggered, this, [this] { platform::RunGuarded([this] { UndoClick(); }); });
     connect(Redo, &QAction::triggered, this, [this] { platform::RunGuarded([this] { RedoClick(); }); });
 }
