@@ -196,5 +196,22 @@ TEST_F(BuilderHistory, ButtonsAndKeysNameTheStepAndOtherCtrlKeysAreStillKept) {
     EXPECT_EQ(Code(5, 5), 23);
 }
 
+// An undone slot leaves cream cells, by key with the pointer resting on them
+// and by the button; the next movement over the grid previews again.
+TEST_F(BuilderHistory, AnUndoneSlotLeavesNoGreenPreviewBehind) {
+    Draw(kHorizontal, 5, 5, 3);
+    Undo();
+    for (int x = 5; x <= 7; ++x) EXPECT_EQ(ColorOf(x, 5), kCream) << x;
+    Redo();
+    Draw(kVertical, 10, 10, 4);
+    QTest::mouseMove(b().SBUndo);
+    QTest::mouseClick(b().SBUndo, Qt::LeftButton);
+    EXPECT_EQ(Code(10, 10), 0);
+    for (int y = 10; y <= 13; ++y) EXPECT_EQ(ColorOf(10, y), kCream) << y;
+    EXPECT_NE(ColorOf(5, 5), kCream);  // the slot placed before is still there
+    MoveTo(10, 10);
+    EXPECT_EQ(ColorOf(10, 13), kGreen);
+}
+
 }  // namespace
 }  // namespace verdan::test

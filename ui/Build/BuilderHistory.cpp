@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "ui/Build/EditorTable.h"
 #include "ui/Build/FieldCommands.h"
 #include "ui/Build/TBuilder.h"
 #include "ui/platform/CommandGuard.h"
@@ -40,12 +41,15 @@ void TBuilder::RedoClick() {
 
 // After a step through the history the buttons follow the field: the edit
 // commands are on while it holds a template, "Сохранить" while it also
-// differs from the last save. The preview is checked again on the changed field.
+// differs from the last save. The placement is checked again on the changed
+// field, but its preview is not shown, as after a removal: the pointer may
+// be far from the grid by now, and the next movement over it shows one.
 void TBuilder::ShowHistoryStep() {
     const bool drawn = verdan::TemplateBounds(field).has_value();
     for (QToolButton* b : {SBClearTable, SBSaveAsShab, SBDisplace}) b->setEnabled(drawn);
     SBSaveShab->setEnabled(drawn && !History->isClean());
     CheckPreview();
+    Table->SetSelection({});
     FieldChanged();
 }
 
