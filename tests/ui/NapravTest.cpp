@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,16 @@ protected:
     }
     static void CloseBox(TNaprav& d) { d.close(); }
 };
+
+// The window manager writes the caption in bold beside the close box.
+TEST_F(Naprav, TheWindowIsWideEnoughForItsWholeCaptionWithItsControlsCentred) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GT(dialog().width(), QFontMetrics(bold).horizontalAdvance(dialog().windowTitle()) + 60);
+    const QRect buttons = dialog().Hor->geometry() | dialog().Ver->geometry();
+    EXPECT_TRUE(dialog().rect().contains(buttons | dialog().Label1->geometry()));
+    EXPECT_LE(std::abs(buttons.left() - (dialog().width() - buttons.right())), 2);
+}
 
 TEST_F(Naprav, NothingAnsweredBeforeTheFirstShowing) { EXPECT_EQ(state().DirectionChoice, 0); }
 
@@ -92,7 +104,8 @@ TEST_F(Naprav, HasItsCaptionButtonsAndStaysOnTop) {
     EXPECT_EQ(dialog().Hor->text(), "Горизонталь");
     EXPECT_EQ(dialog().Ver->text(), "Вертикаль");
     EXPECT_TRUE(dialog().windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(dialog().size(), QSize(222, 97));
+    EXPECT_EQ(dialog().height(), 97);
+    EXPECT_GE(dialog().width(), 222);  // wider when its caption needs it
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "ui/FileListUnit/TFileList_FORM.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -19,15 +18,6 @@ const QColor kGreen(0, 128, 0);
 constexpr int kPanelHeight = 28;
 constexpr int kItemHeight = 13;
 constexpr int kClientWidth = 263;
-constexpr int kTitleBarExtras = 120;  // the window's icon, close button and margins
-
-// The window manager writes the caption in the desktop's font, mostly bold;
-// the window is made wide enough for it not to be cut.
-int WidthForCaption(const QString& caption) {
-    QFont font = QApplication::font();
-    font.setBold(true);
-    return std::max(kClientWidth, QFontMetrics(font).horizontalAdvance(caption) + kTitleBarExtras);
-}
 
 class FixedHeightItems : public QStyledItemDelegate {
 public:
@@ -43,7 +33,7 @@ TFileList_FORM::TFileList_FORM(QWidget* mainWindow)
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("FileList_FORM");
     setWindowTitle(QStringLiteral("Список доступных файлов"));
-    setFixedSize(WidthForCaption(windowTitle()), 208);
+    setFixedSize(platform::WidthForCaption(windowTitle(), kClientWidth), 208);
     setFont(platform::PixelFont(platform::kSansSerif, 11));
 
     lbFileList = new QListWidget(this);

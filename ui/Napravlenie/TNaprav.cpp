@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kClientWidth = 222;
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& glyph, QRect at) {
     auto* button = new QPushButton(platform::ToolIcon(glyph), caption, parent);
     button->setObjectName(name);
@@ -28,7 +30,9 @@ TNaprav::TNaprav(verdan::ProgramState& state, Windows& windows)
       windows_(windows) {
     setObjectName("Naprav");
     setWindowTitle(QStringLiteral("Выбор направления"));
-    setFixedSize(222, 97);
+    // Wide enough for the whole caption; the controls stay centred in it.
+    setFixedSize(platform::WidthForCaption(windowTitle(), kClientWidth), 97);
+    const int left = (width() - kClientWidth) / 2;
     QPalette sky = palette();
     sky.setColor(QPalette::Window, QColor(166, 202, 240));
     setPalette(sky);
@@ -36,12 +40,12 @@ TNaprav::TNaprav(verdan::ProgramState& state, Windows& windows)
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(4, 4, 35, 35);
+    Image1->setGeometry(left + 4, 4, 35, 35);
     Image1->setPixmap(platform::SvgPixmap("builder", {35, 35}));
 
     Label1 = new QLabel(QStringLiteral("Укажите направление движения по шаблону"), this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(46, 4, 169, 49);
+    Label1->setGeometry(left + 46, 4, 169, 49);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setFont(platform::PixelFont(platform::kTimes, 16, true));
@@ -49,8 +53,8 @@ TNaprav::TNaprav(verdan::ProgramState& state, Windows& windows)
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     Label1->setPalette(navy);
 
-    Hor = MakeButton(this, "Hor", QStringLiteral("Горизонталь"), "arrow_right", {6, 62, 103, 27});
-    Ver = MakeButton(this, "Ver", QStringLiteral("Вертикаль"), "arrow_down", {113, 62, 103, 27});
+    Hor = MakeButton(this, "Hor", QStringLiteral("Горизонталь"), "arrow_right", {left + 6, 62, 103, 27});
+    Ver = MakeButton(this, "Ver", QStringLiteral("Вертикаль"), "arrow_down", {left + 113, 62, 103, 27});
     setTabOrder(Hor, Ver);
     Hor->setFocus();
     connect(Hor, &QPushButton::clicked, this, [this] { OnClick(Hor); });

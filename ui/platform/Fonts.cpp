@@ -1,6 +1,9 @@
 #include "ui/platform/Fonts.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 
 namespace platform {
 
@@ -22,6 +25,13 @@ QFont PointFont(const QString& family, int points, bool bold) {
     QFont font(family, points);
     font.setBold(bold);
     return font;
+}
+
+int WidthForCaption(const QString& caption, int clientWidth) {
+    constexpr int kTitleBarExtras = 120;  // the window's icon, close button and margins
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return std::max(clientWidth, QFontMetrics(font).horizontalAdvance(caption) + kTitleBarExtras);
 }
 
 }  // namespace platform
