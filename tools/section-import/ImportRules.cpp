@@ -1,6 +1,7 @@
 #include "tools/section-import/ImportRules.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "core/Cp1251.h"
@@ -94,13 +95,170 @@ bool IsDiminutiveSuffix(std::string_view rest) {
     return std::ranges::any_of(DiminutiveSuffixes(), [rest](const std::string& s) { return s == rest; });
 }
 
-bool StemsMatch(std::string shorter, std::string longer) {
+// `inside`: a long stem may also stand inside the other ("бег" / "разбег").
+bool StemsMatch(std::string shorter, std::string longer, bool inside = true) {
     if (shorter.size() > longer.size()) std::swap(shorter, longer);
     if (shorter.size() <= kShortStem)
         return longer.starts_with(shorter) && (longer.size() - shorter.size() <= kShortStemSlack ||
                                                IsDiminutiveSuffix(std::string_view(longer).substr(shorter.size())));
     return CommonPrefix(shorter, longer) >= std::max(kLongCommon, shorter.size() - kLongSlack) ||
-           longer.find(shorter) != std::string::npos;
+           (inside && longer.find(shorter) != std::string::npos);
+}
+
+// More prefixes stack before a root than SharesStem strips ("не-по-слушный",
+// "о-слушник"); the short ones leave a root only when the rest is long enough.
+const std::vector<std::string>& StackedPrefixes() {
+    static const auto prefixes = [] {
+        auto out = Prefixes();
+        for (auto& p : Cp1251Literals({"недо", "пред", "обо", "ото", "изо", "низ", "нис", "не", "о", "с"})) out.push_back(p);
+        return out;
+    }();
+    return prefixes;
+}
+
+// A root a word may share: `exact` for a short rest after a prefix, which
+// counts only when the other word has the same one ("у-бой" / "за-бой");
+// a part of the word (after a prefix, a half of a compound) matches only
+// at the other's start, not inside it ("о-при-чник" / "лаже-чников").
+struct Root {
+    std::string stem;
+    bool exact = false;
+    bool part = true;
+};
+
+constexpr size_t kMinAlternated = 4;   // stems this long are compared under alternation
+constexpr size_t kMinOAlternated = 5;  // ... and under "о" / "е", which joins many unrelated stems below it
+constexpr size_t kMinHalf = 3;         // each half of a compound holds a root this long
+
+void AddRest(std::string_view rest, std::vector<Root>& roots) {
+    std::string stem = StemOf(rest);
+    if (stem.size() >= kMinOneLetterRest) roots.push_back({std::move(stem), false});
+    else if (stem.size() >= kMinPrefixedRest) roots.push_back({std::move(stem), true});
+}
+
+// The stem of a word with its longest ending cut off, down to one letter.
+std::string BareStem(std::string_view word) {
+    for (const auto& ending : Endings())
+        if (word.size() > ending.size() && word.ends_with(ending)) return std::string(word.substr(0, word.size() - ending.size()));
+    return std::string(word);
+}
+
+// Suffixes after an "о" or "е" that make no second root ("бодр-ость",
+// "движ-ение", "дев-очка", "пятёр-очник", "город-овой").
+bool IsSuffixAfterLink(std::string_view part) {
+    static const auto suffixes = Cp1251Literals({"с", "ск", "ст", "сть", "ств", "н", "ныш", "нушк", "ушк", "ни", "чк", "чек", "чик", "чиц", "чник", "чниц",
+                                                 "нник", "нниц", "ниц", "ник", "в", "вик", "вк", "вец", "вц", "вщик", "вщиц",
+                                                 "вник", "вниц", "нок", "нк", "ньк", "ват", "вин", "к", "ты"});
+    const std::string bare = BareStem(part);
+    return std::ranges::find(suffixes, bare) != suffixes.end();
+}
+
+// A first part that with its link is a prefix ("пер-е-вод") is no root.
+bool IsPrefixWithLink(std::string_view word, size_t link) {
+    const std::string_view withLink = word.substr(0, link + 1);
+    return std::ranges::any_of(StackedPrefixes(), [&](const std::string& p) { return p == withLink; });
+}
+
+// The second roots of a compound: the part after a linking "о" or "е"
+// ("одно-люб", "зло-речие", "тре-нога") and a first part of three letters
+// and more before it ("дом-о-сед").
+void AddCompoundHalves(const std::string& folded, std::vector<Root>& roots) {
+    static const std::string links = Cp1251Literal("ое");
+    for (size_t i = 2; i + kMinHalf < folded.size(); ++i) {
+        if (links.find(folded[i]) == std::string::npos) continue;
+        const std::string_view part = std::string_view(folded).substr(i + 1);
+        std::string second = StemOf(part);
+        if (second.size() < kMinHalf || IsSuffixAfterLink(part)) continue;
+        roots.push_back({std::move(second), false});
+        if (i >= kMinHalf && !IsPrefixWithLink(folded, i)) roots.push_back({folded.substr(0, i), true});
+    }
+}
+
+std::vector<Root> DeepRoots(std::string_view word) {
+    const std::string folded = FoldLower(word);
+    std::vector<Root> roots{{StemOf(folded), false, false}};
+    for (const auto& first : StackedPrefixes()) {
+        if (!folded.starts_with(first)) continue;
+        const std::string_view rest = std::string_view(folded).substr(first.size());
+        AddRest(rest, roots);
+        for (const auto& second : StackedPrefixes())
+            if (rest.starts_with(second)) AddRest(rest.substr(second.size()), roots);
+    }
+    AddCompoundHalves(folded, roots);
+    return roots;
+}
+
+// The stem with the full vowel forms reduced ("дерев" -> "древ", "голов" ->
+// "глав"), "ы" as "и", and "о" as "е" in long stems ("звон" / "звен").
+std::string Alternated(std::string stem) {
+    static const std::pair<std::string, std::string> full[] = {
+        {Cp1251Literal("ере"), Cp1251Literal("ре")}, {Cp1251Literal("оло"), Cp1251Literal("ла")},
+        {Cp1251Literal("оро"), Cp1251Literal("ра")}};
+    for (const auto& [from, to] : full)
+        for (size_t at = stem.find(from); at != std::string::npos; at = stem.find(from, at + to.size()))
+            stem.replace(at, from.size(), to);
+    static const char y = Cp1251Literal("ы")[0], i = Cp1251Literal("и")[0];
+    static const char o = Cp1251Literal("о")[0], e = Cp1251Literal("е")[0];
+    const bool foldO = stem.size() >= kMinOAlternated;
+    for (char& c : stem) {
+        if (c == y) c = i;
+        else if (foldO && c == o) c = e;
+    }
+    return stem;
+}
+
+// Suffixes of participles and verbal nouns after a three-letter root of a
+// compound ("стекло-дув" / "вы-дувающий").
+bool StartsWithVerbSuffix(std::string_view rest) {
+    static const auto suffixes = Cp1251Literals({"ающ", "яющ", "ующ", "ющ", "ащ", "ящ", "ивш", "авш", "ени", "ани",
+                                                 "ать", "ить", "еть", "ыва", "ива"});
+    return std::ranges::any_of(suffixes, [rest](const std::string& s) { return rest.starts_with(s); });
+}
+
+bool RootsMatch(const Root& a, const Root& b) {
+    if (a.exact || b.exact) return a.stem == b.stem;
+    const bool inside = !a.part && !b.part;
+    if (StemsMatch(a.stem, b.stem, inside)) return true;
+    const auto& [shorter, longer] = a.stem.size() <= b.stem.size() ? std::tie(a.stem, b.stem) : std::tie(b.stem, a.stem);
+    if (shorter.size() == kMinHalf && longer.starts_with(shorter) && StartsWithVerbSuffix(longer.substr(shorter.size())))
+        return true;
+    return shorter.size() >= kMinAlternated && StemsMatch(Alternated(a.stem), Alternated(b.stem), inside);
+}
+
+// The last consonant of a stem as it alternates before a suffix
+// ("ух-а" / "уш-ица", "рук-а" / "руч-ка", "ног-а" / "нож-ка").
+std::string WithAlternatedEnd(std::string stem) {
+    static const std::string from = Cp1251Literal("кгхцтдзс");
+    static const std::string to = Cp1251Literal("чжшччжжш");
+    if (stem.empty()) return stem;
+    const size_t at = from.find(stem.back());
+    if (at != std::string::npos) stem.back() = to[at];
+    return stem;
+}
+
+// A short word ("уха", "рука") and an endearing form of it: its stem of two
+// letters and more, the last consonant alternated, and a suffix.
+bool IsEndearingFormOf(std::string_view shortWord, std::string_view longWord) {
+    static const std::string vowels = Cp1251Literal("аяоеыиуюьй");
+    std::string bare = FoldLower(shortWord);
+    if (bare.size() < 3 || vowels.find(bare.back()) == std::string::npos) return false;
+    bare.pop_back();
+    const std::string longer = StemOf(longWord);
+    const std::string alternated = WithAlternatedEnd(bare);
+    if (alternated == bare || !longer.starts_with(alternated)) return false;
+    const std::string_view suffix = std::string_view(longer).substr(alternated.size());
+    return suffix == Cp1251Literal("к") || IsDiminutiveSuffix(suffix);
+}
+
+bool Covers(std::string_view answer, const std::vector<std::string>& words, size_t word, bool initials, int pieces) {
+    if (answer.empty()) return pieces >= 2;
+    if (word == words.size()) return false;
+    const std::string& w = words[word];
+    if (initials) return w.front() == answer.front() && Covers(answer.substr(1), words, word + 1, true, pieces + 1);
+    for (size_t k = 2; k <= std::min(w.size(), answer.size()); ++k)
+        if (answer.starts_with(std::string_view(w).substr(0, k)) && Covers(answer.substr(k), words, word + 1, false, pieces + 1))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -149,6 +307,14 @@ bool SharesStem(std::string_view a, std::string_view b) {
     });
 }
 
+bool SharesRoot(std::string_view a, std::string_view b) {
+    if (SharesStem(a, b) || IsEndearingFormOf(a, b) || IsEndearingFormOf(b, a)) return true;
+    const auto rootsOfB = DeepRoots(b);
+    return std::ranges::any_of(DeepRoots(a), [&](const Root& ra) {
+        return std::ranges::any_of(rootsOfB, [&](const Root& rb) { return RootsMatch(ra, rb); });
+    });
+}
+
 std::vector<std::string_view> WordsOf(std::string_view text) {
     std::vector<std::string_view> words;
     for (size_t i = 0; i < text.size();) {
@@ -161,12 +327,29 @@ std::vector<std::string_view> WordsOf(std::string_view text) {
     return words;
 }
 
-bool PhraseSharesStem(std::string_view answer, std::string_view phrase) {
+namespace {
+
+bool AnyWordShares(std::string_view answer, std::string_view phrase, bool (*shares)(std::string_view, std::string_view)) {
     const auto words = WordsOf(phrase);
     const size_t shortest = words.size() > 1 ? std::min(kMinPhraseWord, answer.size()) : 1;
     return std::any_of(words.begin(), words.end(), [&](std::string_view w) {
-        return w.size() >= shortest && (words.size() == 1 || !IsFunctionWord(w)) && SharesStem(answer, w);
+        return w.size() >= shortest && (words.size() == 1 || !IsFunctionWord(w)) && shares(answer, w);
     });
+}
+
+}  // namespace
+
+bool PhraseSharesStem(std::string_view answer, std::string_view phrase) { return AnyWordShares(answer, phrase, SharesStem); }
+
+bool PhraseSharesRoot(std::string_view answer, std::string_view phrase) { return AnyWordShares(answer, phrase, SharesRoot); }
+
+bool SpellsAbbreviation(std::string_view answer, std::string_view phrase) {
+    std::vector<std::string> words;
+    for (const auto w : WordsOf(phrase)) words.push_back(FoldLower(w));
+    const std::string folded = FoldLower(answer);
+    for (size_t start = 0; start < words.size(); ++start)
+        if (Covers(folded, words, start, true, 0) || Covers(folded, words, start, false, 0)) return true;
+    return false;
 }
 
 std::string ClueKey(std::string_view clue) {

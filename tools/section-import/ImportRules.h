@@ -30,12 +30,27 @@ std::string StemOf(std::string_view word);
 // that one would give the other away as a clue.
 bool SharesStem(std::string_view a, std::string_view b);
 
+// SharesStem, and besides: either half of a compound ("однолюб" / "любовь"),
+// a root under vowel alternation ("древо" / "дерево", "звон" / "звенеть"),
+// after up to two prefixes ("ослушник" / "непослушный"), a short root after
+// different prefixes ("убой" / "забой") and a short stem before an endearing
+// suffix with its consonant alternated ("уха" / "ушица").
+bool SharesRoot(std::string_view a, std::string_view b);
+
 // The words of a text: its runs of Cyrillic letters.
 std::vector<std::string_view> WordsOf(std::string_view text);
 
 // True when some word of `phrase` shares the stem of `answer`; of a phrase of
 // several words, words under three letters count only for as short an answer.
 bool PhraseSharesStem(std::string_view answer, std::string_view phrase);
+
+// PhraseSharesStem with SharesRoot for each word.
+bool PhraseSharesRoot(std::string_view answer, std::string_view phrase);
+
+// True when the answer is spelled by the beginnings of consecutive words of
+// the phrase: its initials ("вуз" / "высшее учебное заведение") or pieces of
+// two letters and more ("завлаб" / "заведующий лабораторией").
+bool SpellsAbbreviation(std::string_view answer, std::string_view phrase);
 
 // A question as two questions are compared: folded, without the blanks
 // around it and a final full stop.

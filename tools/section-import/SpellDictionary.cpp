@@ -108,6 +108,7 @@ void SpellDictionary::Add(std::string_view word, std::string_view flags) {
     const WordKind kind = KindOfFlags(flags, folded);
     entry.kind = std::max(entry.kind, kind);
     entry.name = entry.name || (StartsWithCapital(word) && kind != WordKind::Other);
+    entry.abbreviation = entry.abbreviation || (word.size() > 1 && AnswerOf(word) == word);
     entry.flags += flags;
 }
 
@@ -143,6 +144,11 @@ bool SpellDictionary::EndMatches(std::string_view entry, const std::vector<std::
 }
 
 bool SpellDictionary::IsEntry(std::string_view word) const { return entries_.contains(FoldLower(word)); }
+
+bool SpellDictionary::IsAbbreviation(std::string_view word) const {
+    const auto it = entries_.find(FoldLower(word));
+    return it != entries_.end() && it->second.abbreviation;
+}
 
 bool SpellDictionary::Knows(std::string_view word) const { return !EntriesOf(word).empty(); }
 

@@ -30,6 +30,8 @@ public:
     // forms listed beside it), or written with a capital (a name or an
     // abbreviation) and not declined as an adjective.
     bool IsNounOrName(std::string_view word) const;
+    // An entry spelled in capitals only ("ЭВМ", "СССР").
+    bool IsAbbreviation(std::string_view word) const;
     // The entries, folded, of which `form` is the entry itself or a form.
     std::vector<std::string> EntriesOf(std::string_view form) const;
 
@@ -42,6 +44,7 @@ private:
     struct Entry {
         WordKind kind = WordKind::Unknown;
         bool name = false;
+        bool abbreviation = false;
         std::string flags;
     };
     struct SuffixRule {

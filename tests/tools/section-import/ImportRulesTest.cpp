@@ -68,6 +68,50 @@ TEST(ImportRules, APhraseGivesTheAnswerAwayThroughAnyOfItsWords) {
     EXPECT_TRUE(PhraseSharesStem(Cp("ЩИТ"), Cp("Защита рыцаря")));
 }
 
+TEST(ImportRules, TheDeeperRootCheckFindsSecondRootsAlternationAndStackedPrefixes) {
+    const struct {
+        const char* answer;
+        const char* clue;
+        bool shared;
+    } cases[] = {
+        // Either half of a compound.
+        {"ОДНОЛЮБ", "Верный одной любви", true},     {"ТРЕНОГА", "Подставка на трёх ногах", true},
+        {"СТЕКЛОДУВ", "Мастер, выдувающий вазы", true}, {"ЗЛОРЕЧИЕ", "Клевета, злые речи", true},
+        {"НОСОРОГ", "Зверь с рогом на носу", true},   {"ДОМОСЕД", "Любитель сидеть дома", true},
+        // Vowel alternation and the full vowel forms.
+        {"ДРЕВО", "Дерево в высоком стиле", true},    {"ЧРЕДА", "Череда", true},
+        {"ГРАД", "Город по-старинному", true},        {"ОГРАДА", "Изгородь вокруг сада", true},
+        // Prefixes stacked on a root; a short root under different prefixes.
+        {"ОСЛУШНИК", "Непослушный сын", true},        {"УБОЙ", "Забой скота", true},
+        {"ОПЕЧАТКА", "Ошибка в печатном тексте", true},
+        // A short stem before an endearing suffix, its consonant alternated.
+        {"УШИЦА", "Уха в разговоре", true},           {"РУКА", "Ручка младенца", true},
+        // Suffixes after "о" or "е" are no second root.
+        {"БОДРОСТЬ", "Прилив сил и свежесть", false}, {"ДВИЖЕНИЕ", "Перемещение тела", false},
+        {"ДОЧКА", "Девочка для мамы", false},         {"ОТЛИЧНИК", "Круглый пятёрочник", false},
+        {"ГОРОДОВОЙ", "Полицейский постовой", false}, {"ПЕРЕВОД", "Книга, переложенная на другой язык", false},
+        // Lookalikes that share no root.
+        {"МОСТ", "Место перехода через реку", false}, {"ЛОСЬ", "Лесной великан", false},
+        {"ОСЕЛ", "Упрямое животное", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PhraseSharesRoot(Cp(c.answer), Cp(c.clue)), c.shared) << c.answer << " / " << c.clue;
+}
+
+TEST(ImportRules, AnExpansionOfTheAnswerIsToldFromAnOrdinaryDefinition) {
+    const struct {
+        const char* answer;
+        const char* clue;
+        bool spelled;
+    } cases[] = {
+        {"ЗАВЛАБ", "Заведующий лабораторией", true}, {"ВУЗ", "Высшее учебное заведение", true},
+        {"СССР", "Союз Советских Социалистических Республик", true}, {"КОЛХОЗ", "Коллективное хозяйство", true},
+        {"ЛЕВ", "Лесной великан", false},             {"ВУЗ", "Институт или университет", false},
+        {"КОТ", "Кто-то очень тихий", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpellsAbbreviation(Cp(c.answer), Cp(c.clue)), c.spelled) << c.answer << " / " << c.clue;
+}
+
 TEST(ImportRules, QuestionsAreComparedWithoutCaseBlanksAndAFinalStop) {
     EXPECT_EQ(ClueKey(Cp("  Друг человека. ")), ClueKey(Cp("друг человека")));
     EXPECT_EQ(ClueKey(Cp("Ёлка")), ClueKey(Cp("елка")));
