@@ -46,7 +46,7 @@ TEST_F(CompleteFillCommand, FillsTheLargeTemplateWithoutHolesAndLeavesTheModeOfA
 
     EXPECT_EQ(state().FilledCount, Slots());
     EXPECT_EQ(EmptyCells(), 0);
-    for (const std::string& line : f.QuestionLines()) EXPECT_EQ(line.find("???"), std::string::npos) << line;
+    for (const std::string& line : f.crossword.ClueLines()) EXPECT_EQ(line.find("???"), std::string::npos) << line;
     for (QAction* off : {f.Build, f.BuildComplete}) EXPECT_FALSE(off->isEnabled());
     for (QAction* on : {f.Save, f.SaveAs, f.New, f.EditRecord, f.miExport}) EXPECT_TRUE(on->isEnabled());
     EXPECT_TRUE(state().Filled);
@@ -80,7 +80,7 @@ TEST_F(CompleteFillCommand, TheTimeLimitEndsTheSearchWithTheBestFillAndSaysWhatI
     ASSERT_EQ(script.Texts().size(), 1u);
     EXPECT_EQ(script.Texts()[0], platform::FromUtf8(IncompleteFillMessage(state().FilledCount, Slots())));
     int unfilledClues = 0;
-    for (const std::string& line : form().QuestionLines()) unfilledClues += line.ends_with("*???*");
+    for (const std::string& line : form().crossword.ClueLines()) unfilledClues += line.ends_with("*???*");
     EXPECT_EQ(unfilledClues, Slots() - state().FilledCount);
     EXPECT_TRUE(form().Save->isEnabled());
 }

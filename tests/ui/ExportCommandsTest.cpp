@@ -106,7 +106,7 @@ TEST_F(ExportCommands, AnIpuzExportImportsBackAsTheSameCrosswordWithItsTemplateB
     EXPECT_EQ(GridRow(1), Cp("СЛОН"));
     EXPECT_EQ(GridRow(3), Cp("Р КА"));
     EXPECT_EQ(Caption(1, 3), Letter("Р"));
-    EXPECT_EQ(form().QuestionLines(), Clues());
+    EXPECT_EQ(form().crossword.ClueLines(), Clues());
     EXPECT_EQ(state().HorizClueCount, 2);
     EXPECT_EQ(form().StatusPanels[1]->text(), "four.ipuz");
     auto& f = form();
@@ -114,14 +114,14 @@ TEST_F(ExportCommands, AnIpuzExportImportsBackAsTheSameCrosswordWithItsTemplateB
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
     for (QAction* off : {f.Build, f.miReWrite, f.miTestGame, f.miSaveResult})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
-    f.mode.RecordChanged(!state().ProjectFile.empty());
+    f.crossword.MarkChanged();
     EXPECT_FALSE(f.miReWrite->isEnabled());  // no project yet to write back into
     EXPECT_EQ(f.RecentFiles->Files().front(), platform::FromPath(ipuz));
 
     const auto project = ExportTo("from-ipuz", script);  // the first export makes its project
     EXPECT_EQ(state().ProjectFile, project);
     EXPECT_EQ(ReadProject(project).TemplateFile, shab);
-    f.mode.RecordChanged(!state().ProjectFile.empty());
+    f.crossword.MarkChanged();
     EXPECT_TRUE(f.miReWrite->isEnabled());
     f.miReWrite->trigger();  // into that folder, without a dialog
     EXPECT_FALSE(f.miReWrite->isEnabled());
@@ -169,7 +169,7 @@ TEST_F(ExportCommands, ARefusedIpuzNamesTheFileAndLeavesTheCrosswordOnScreen) {
     EXPECT_TRUE(script.Texts()[0].contains("41 × 1"));
     EXPECT_FALSE(std::filesystem::exists(dir / "bad.shab"));
     EXPECT_EQ(GridRow(1), Cp("СЛОН"));
-    EXPECT_EQ(form().QuestionLines(), Clues());
+    EXPECT_EQ(form().crossword.ClueLines(), Clues());
     EXPECT_EQ(state().TemplateFile, templateFile);
 }
 

@@ -40,7 +40,7 @@ TEST_F(FillCommands, FillShowsTheLettersAndTheSortedClueListAndSetsTheMode) {
     EXPECT_EQ(PanelText(3, 1), "Т");
     EXPECT_EQ(PanelText(1, 2), "О");
     const auto def = SplitLines(ReadFileBytes(dir / "Def.txt"));
-    EXPECT_EQ(form().QuestionLines(),
+    EXPECT_EQ(form().crossword.ClueLines(),
               (std::vector<std::string>{def[0], Cp("1. *Зверь*"), def[1], def[2], def[3], Cp("1. *Начало кота*")}));
     auto& f = form();
     EXPECT_FALSE(f.Build->isEnabled());
@@ -166,7 +166,7 @@ TEST_F(FillCommands, ShippedSectionFillsTheShippedTemplate) {
     form().BuildClick();
     EXPECT_GE(state().FilledCount, 1);
     EXPECT_NE(PanelText(1, 1), "");
-    EXPECT_EQ(form().QuestionLines().size(), 6u);
+    EXPECT_EQ(form().crossword.ClueLines().size(), 6u);
     EXPECT_TRUE(script.Messages().empty());
 }
 

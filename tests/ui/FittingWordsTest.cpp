@@ -47,9 +47,9 @@ TEST_F(FittingWords, TheListHoldsTheRecordsOfPatternCrossingsAndLetterRule) {
 
     // With the crossing record free, the first letter is free too, but not from the letter rule.
     editor().hide();
-    auto lines = form().QuestionLines();
+    auto lines = form().crossword.ClueLines();
     lines[kH1Line] = NoWordClueLine(1);
-    form().SetQuestionLines(lines);
+    form().crossword.SetClueLines(lines);
     Click(4, 1);
     EXPECT_EQ(Entries(), (QStringList{"ЫЖБ — Стоит в сетке  (в сетке)", "ЫАБ — Подходит",
                                       "ЫЯБ — Я на внутренней клетке", "АЖБ — Не та первая буква"}));

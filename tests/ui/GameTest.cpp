@@ -101,7 +101,7 @@ TEST_F(Game, LoadShowsEveryLetterCellAsAnEmptyInputCell) {
         }
     }
     EXPECT_FALSE(form().display->NumberButtons[1][1]->isEnabled());
-    EXPECT_EQ(form().QuestionLines(), Clues());
+    EXPECT_EQ(form().crossword.ClueLines(), Clues());
     EXPECT_EQ(state().GameFile, project);
     EXPECT_EQ(state().TypingDirection, ' ');
     EXPECT_FALSE(state().DeferReveal);
@@ -117,8 +117,8 @@ TEST_F(Game, LoadAsksItsQuestionsInOrderAndNoOrCancelChangesNothing) {
     OpenFilled(script);
     const auto project = ExportTo("p", script);
     auto& f = form();
-    f.miSaveResult->setEnabled(true);
-    f.miReWrite->setEnabled(true);
+    f.crossword.SetGameUnsaved(true);
+    f.crossword.SetProjectUnsaved(true);
     const QStringList questions = {"Шаблон не был сохранен в битовые образы.\r         Подтверждаете загрузку игры?",
                                    "  Текущая игра не была сохранена.\rПодтверждаете загрузку новой игры?",
                                    "Импортированный файл не был сохранен.\r      Подтверждаете загрузку игры?"};
@@ -130,7 +130,7 @@ TEST_F(Game, LoadAsksItsQuestionsInOrderAndNoOrCancelChangesNothing) {
     EXPECT_TRUE(state().GameFile.empty());
     EXPECT_EQ(Caption(1, 1), Letter("С"));
     EXPECT_FALSE(Cell(1, 1));
-    EXPECT_EQ(f.QuestionLines(), Clues());
+    EXPECT_EQ(f.crossword.ClueLines(), Clues());
     EXPECT_TRUE(f.Save->isEnabled());
     EXPECT_TRUE(f.miReWrite->isEnabled());
 }
@@ -357,7 +357,7 @@ TEST_F(Game, NoToTheUnfilledCellsQuestionLeavesAnEmptyGrid) {
     EXPECT_TRUE(state().GameFile.empty());
     EXPECT_TRUE(state().TemplateToOpen.empty());
     EXPECT_EQ(state().slotList.SlotCount, 1);
-    EXPECT_EQ(form().QuestionLines(), SplitLines(ReadFileBytes(dir / "Def.txt")));
+    EXPECT_EQ(form().crossword.ClueLines(), SplitLines(ReadFileBytes(dir / "Def.txt")));
     auto& f = form();
     for (QAction* off : {f.New, f.Save, f.SaveAs, f.Build, f.EditRecord, f.miExport, f.miTestGame, f.miSaveResult})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();

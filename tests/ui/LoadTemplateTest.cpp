@@ -51,9 +51,9 @@ TEST_F(LoadTemplate, BuildsNumberedPanelsAndSlotsAndTurnsOnTheFill) {
 TEST_F(LoadTemplate, AsksTheDiscardQuestionsInOrderAndNoChangesNothing) {
     Script script;
     Open(dir.Write("a.shab", kCorner), script);
-    form().Save->setEnabled(true);
-    form().miSaveResult->setEnabled(true);
-    form().miReWrite->setEnabled(true);
+    form().crossword.SetPicturesUnsaved(true);
+    form().crossword.SetGameUnsaved(true);
+    form().crossword.SetProjectUnsaved(true);
     const QStringList questions = {
         "Шаблон не был сохранен в битовые образы.\r  Подтверждаете загрузку нового шаблона?",
         "    Текущая игра не была сохранена.\rПодтверждаете загрузку нового шаблона?",
@@ -111,7 +111,7 @@ TEST_F(LoadTemplate, ClearAsksOnlyWhenThePicturesAreUnsavedAndEmptiesTheLetters)
     g.GridChars[1][1] = 'A';
     form().display->CellPanels[1][1]->setText("A");
     form().New->setEnabled(true);
-    form().Save->setEnabled(true);
+    form().crossword.SetPicturesUnsaved(true);
 
     script.Answer(false);
     form().NewClick();

@@ -124,7 +124,7 @@ TEST_F(MainWindowKeepsWork, FailedOpenAfterAnImportForgetsTheProject) {
     script.Answer(true);  // the imported crossword's pictures are not saved
     OpenByKey(dir.Write("abc.shab", "abc"), script);
     ExpectFailedOpenKeeps(before, script, 1);
-    EXPECT_EQ(form().QuestionLines(), ReadDefLines(dir / "Def.txt"));
+    EXPECT_EQ(form().crossword.ClueLines(), ReadDefLines(dir / "Def.txt"));
 }
 
 TEST_F(MainWindowKeepsWork, FailedOpenAfterSavedPicturesForgetsTheirFolder) {
@@ -272,7 +272,9 @@ TEST_F(WaysOut, EveryWayAsksTheCloseQuestionsInOrder) {
     Script script;
     Start();
     auto& f = form();
-    for (QAction* unsaved : {f.Save, f.miSaveResult, f.miReWrite}) unsaved->setEnabled(true);
+    f.crossword.SetPicturesUnsaved(true);
+    f.crossword.SetGameUnsaved(true);
+    f.crossword.SetProjectUnsaved(true);
     const QStringList questions = {pictures, "Текущая игра не была сохранена!\rПодтверждаете закрытие формы?",
                                    "Импортированный файл не был сохранен!\r      Подтверждаете закрытие формы?"};
     for (const auto& [name, way] : ways) {

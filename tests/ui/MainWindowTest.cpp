@@ -28,7 +28,7 @@ TEST_F(MainWindow, StartsWithTheModeOfTheFormDefaults) {
     EXPECT_EQ(f.windowTitle(), "Вердан");
     EXPECT_EQ(f.StatusPanels[0]->text(), "<Общий>");
     EXPECT_TRUE(f.ThemeItems[0]->isChecked());
-    EXPECT_EQ(f.QuestionLines().size(), 4u);
+    EXPECT_EQ(f.crossword.ClueLines().size(), 4u);
     EXPECT_TRUE(script.Messages().empty());
 }
 
@@ -49,8 +49,8 @@ TEST_F(MainWindow, CloseAsksAboutAnUnsavedGameThenAboutAnUnsavedProject) {
     Start();
     auto& f = form();
     EXPECT_TRUE(f.FormCloseQuery());
-    f.miSaveResult->setEnabled(true);
-    f.miReWrite->setEnabled(true);
+    f.crossword.SetGameUnsaved(true);
+    f.crossword.SetProjectUnsaved(true);
 
     script.Answer(false);
     EXPECT_FALSE(f.FormCloseQuery());

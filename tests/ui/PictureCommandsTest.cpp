@@ -22,10 +22,10 @@ protected:
         for (int x = 1; x <= 3; ++x) g.GridChars[x][1] = across[x - 1];
         g.GridChars[1][2] = Cp("О")[0];
         form().display->ShowLetters();
-        auto lines = form().QuestionLines();
+        auto lines = form().crossword.ClueLines();
         lines.insert(lines.begin() + 1, Cp("1. *Домашний зверь*"));
         lines.push_back(Cp("1. *Нуль*"));
-        form().SetQuestionLines(lines);
+        form().crossword.SetClueLines(lines);
         state().HorizClueCount = 1;
         state().Filled = true;
         form().mode.FillEnded(false);
@@ -54,12 +54,12 @@ TEST_F(PictureCommands, SaveAsksForAFolderOnceAndThenWritesSilently) {
     EXPECT_FALSE(f.TBSave->isEnabled());
     EXPECT_TRUE(f.SaveAs->isEnabled());
     EXPECT_EQ(QImage(platform::FromPath(dir / "out" / kFillPictureName)).size(), QSize(150, 120));
-    EXPECT_EQ(ReadBytes(dir / "out" / kClueFileName), JoinLines(f.QuestionLines(), true));
+    EXPECT_EQ(ReadBytes(dir / "out" / kClueFileName), JoinLines(f.crossword.ClueLines(), true));
 
     // A record change; the second save needs no dialog (an unexpected one fails the test).
     const std::string before = ReadBytes(dir / "out" / kFillPictureName);
     state().grid.GridChars[3][1] = Cp("Ш")[0];
-    f.mode.RecordChanged(false);
+    f.crossword.MarkChanged();
     f.Save->trigger();
     EXPECT_NE(ReadBytes(dir / "out" / kFillPictureName), before);
     EXPECT_FALSE(f.Save->isEnabled());
@@ -78,7 +78,7 @@ TEST_F(PictureCommands, CancellingTheDialogWritesNothing) {
 
     script.File(platform::FromPath(dir / "first"));
     f.Save->trigger();
-    f.mode.RecordChanged(false);
+    f.crossword.MarkChanged();
     script.Cancel();
     f.SaveAs->trigger();
     EXPECT_EQ(state().SaveDir, dir / "first" / "");

@@ -20,14 +20,14 @@ TEST_F(ProjectCommands, ExportThenImportGivesTheSameCrosswordAndTheImportState) 
 
     form().mode.PicturesSaved();
     Open(dir.Write("Templates/other.shab", "2\r\n22\t1\t"), script);
-    form().Save->setEnabled(true);  // pictures of the other crossword unsaved
+    form().crossword.SetPicturesUnsaved(true);  // pictures of the other crossword unsaved
     script.Answer(true).File(platform::FromPath(project));
     form().miImport->trigger();
 
     EXPECT_EQ(script.Texts(), QStringList{"Шаблон не был сохранен в битовые образы.\r   Подтверждаете импортирование файла?"});
     for (int y = 1; y <= 4; ++y) EXPECT_EQ(GridRow(y), Cp(kFourRows[y - 1])) << y;
     EXPECT_EQ(Caption(2, 3), Letter("Е"));
-    EXPECT_EQ(form().QuestionLines(), Clues());
+    EXPECT_EQ(form().crossword.ClueLines(), Clues());
     EXPECT_EQ(state().ProjectFile, project);
     EXPECT_EQ(state().TemplateFile, templateFile);
     EXPECT_TRUE(state().Filled);
@@ -49,7 +49,7 @@ TEST_F(ProjectCommands, AFillExportedAndImportedComesBackWhole) {
     Open(dir / "Templates/Квадрат 9x9.shab", script);
     form().BuildClick();
     const Grid filled = state().grid;
-    const auto clues = form().QuestionLines();
+    const auto clues = form().crossword.ClueLines();
     const auto project = ExportTo("fill", script);
     form().mode.PicturesSaved();
     form().NewClick();
@@ -59,7 +59,7 @@ TEST_F(ProjectCommands, AFillExportedAndImportedComesBackWhole) {
     for (int y = 0; y <= kMaxGrid; ++y)
         for (int x = 0; x <= kMaxGrid; ++x)
             ASSERT_EQ(state().grid.GridChars[x][y], filled.GridChars[x][y]) << x << "," << y;
-    EXPECT_EQ(form().QuestionLines(), clues);
+    EXPECT_EQ(form().crossword.ClueLines(), clues);
     EXPECT_EQ(state().HorizClueCount, CountHorizontalStarts(filled));
 }
 
@@ -90,7 +90,7 @@ TEST_F(ProjectCommands, ExportAsksEachTimeUntilAProjectIsImportedThenWritesSilen
     EXPECT_FALSE(form().miReWrite->isEnabled());  // nothing changed yet
 
     state().grid.GridChars[1][1] = Cp("Ш")[0];
-    form().mode.RecordChanged(true);
+    form().crossword.MarkChanged();
     EXPECT_TRUE(form().miReWrite->isEnabled());
     form().miExport->trigger();  // no dialog: an unexpected one fails the test
     EXPECT_NE(ReadBytes(project).find(Cp(" Ш Л О Н")), std::string::npos);
@@ -110,7 +110,7 @@ TEST_F(ProjectCommands, FailedRewriteShowsTheMessageAndStaysEnabled) {
     form().mode.PicturesSaved();
     script.File(platform::FromPath(project));
     form().miImport->trigger();
-    form().mode.RecordChanged(true);
+    form().crossword.MarkChanged();
     std::filesystem::remove_all(dir / "p");
 
     form().miReWrite->trigger();
@@ -150,8 +150,8 @@ TEST_F(ProjectCommands, ImportAsksItsQuestionsInOrderAndNoOrCancelChangesNothing
     OpenFilled(script);
     ExportTo("p", script);
     auto& f = form();
-    f.miSaveResult->setEnabled(true);
-    f.miReWrite->setEnabled(true);
+    f.crossword.SetGameUnsaved(true);
+    f.crossword.SetProjectUnsaved(true);
     const QStringList questions = {
         "Шаблон не был сохранен в битовые образы.\r   Подтверждаете импортирование файла?",
         "  Текущая игра не была сохранена.\rПодтверждаете импортирование файла?",
@@ -164,7 +164,7 @@ TEST_F(ProjectCommands, ImportAsksItsQuestionsInOrderAndNoOrCancelChangesNothing
     EXPECT_TRUE(state().ProjectFile.empty());
     EXPECT_TRUE(f.Save->isEnabled());
     EXPECT_TRUE(f.miSaveResult->isEnabled());
-    EXPECT_EQ(f.QuestionLines(), Clues());
+    EXPECT_EQ(f.crossword.ClueLines(), Clues());
 }
 
 TEST_F(ProjectCommands, RefusedProjectsLeaveTheCrosswordOnScreen) {
@@ -199,7 +199,7 @@ TEST_F(ProjectCommands, RefusedProjectsLeaveTheCrosswordOnScreen) {
             EXPECT_TRUE(attempt.Texts()[1].contains(c.expected)) << attempt.Texts()[1].toStdString();
             EXPECT_EQ(GridRow(1), Cp("СЛОН"));
             EXPECT_EQ(Caption(1, 1), Letter("С"));
-            EXPECT_EQ(form().QuestionLines(), Clues());
+            EXPECT_EQ(form().crossword.ClueLines(), Clues());
             EXPECT_TRUE(state().GameFile.empty());
             EXPECT_TRUE(state().ProjectFile.empty());
             EXPECT_FALSE(form().display->CurtainPanel);

@@ -39,7 +39,7 @@ protected:
             for (int x = 1; x <= 4; ++x) g.GridChars[x][y] = row[x - 1];
         }
         form().display->ShowLetters();
-        form().SetQuestionLines(Clues());
+        form().crossword.SetClueLines(Clues());
         state().HorizClueCount = 2;
         state().Filled = true;
         form().mode.FillEnded(!state().ProjectFile.empty());

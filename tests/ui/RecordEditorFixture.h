@@ -51,14 +51,14 @@ protected:
                 if (row[x - 1] != '.') g.GridChars[x][y] = row[x - 1];
         }
         form().display->ShowLetters();
-        auto lines = form().QuestionLines();
+        auto lines = form().crossword.ClueLines();
         lines.insert(lines.begin() + 1, {Cp("1. *Мурлыки*"), Cp("3. *Хоккейный диск*")});
         lines.insert(lines.end(), {Cp("1. *Еда из крупы*"), Cp("2. *Загадка*")});
-        form().SetQuestionLines(lines);
+        form().crossword.SetClueLines(lines);
         state().HorizClueCount = 2;
         state().Filled = true;
         form().mode.FillEnded(false);
-        form().Save->setEnabled(false);
+        form().crossword.SetPicturesUnsaved(false);
     }
     void TearDown() override {
         EXPECT_TRUE(script.AllConsumed());
@@ -71,7 +71,7 @@ protected:
     void Click(int x, int y, Qt::KeyboardModifiers modifiers = {}) {
         QTest::mouseClick(Button(x, y), Qt::LeftButton, modifiers);
     }
-    QString Line(int i) { return platform::FromCp(form().QuestionLines().at(i)); }
+    QString Line(int i) { return platform::FromCp(form().crossword.ClueLines().at(i)); }
     QString Caption(int x, int y) { return form().display->CellPanels[x][y]->text(); }
 
     void AnswerDirection(char direction) { AnswerDirectionDialog(direction, &directionQuestions); }

@@ -105,7 +105,7 @@ TEST_F(RecordEditor, ADoubleStartAsksForTheDirection) {
 }
 
 TEST_F(RecordEditor, EscInTheDirectionDialogOpensNothingAndEmptiesNothing) {
-    const auto lines = form().QuestionLines();
+    const auto lines = form().crossword.ClueLines();
     state().DirectionChoice = 'V';  // an earlier answer must not decide
     for (const Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier}}) {
         PressInNextDialog(Qt::Key_Escape);
@@ -117,7 +117,7 @@ TEST_F(RecordEditor, EscInTheDirectionDialogOpensNothingAndEmptiesNothing) {
     ClickMenuItem(form(), form().EditRecord);  // number 1 starts both ways
     EXPECT_FALSE(editor().isVisible());
     EXPECT_TRUE(form().isEnabled());
-    EXPECT_EQ(form().QuestionLines(), lines);
+    EXPECT_EQ(form().crossword.ClueLines(), lines);
     for (int x = 1; x <= 4; ++x) EXPECT_EQ(Caption(x, 1), platform::FromCp(Cp(kLetters[0]).substr(x - 1, 1))) << x;
     EXPECT_EQ(Caption(1, 2), "А");
     EXPECT_FALSE(form().Save->isEnabled());
@@ -125,9 +125,9 @@ TEST_F(RecordEditor, EscInTheDirectionDialogOpensNothingAndEmptiesNothing) {
 }
 
 TEST_F(RecordEditor, ACrossingRecordWithoutWordCountsAsFree) {
-    auto lines = form().QuestionLines();
+    auto lines = form().crossword.ClueLines();
     lines[kH1Line] = NoWordClueLine(1);
-    form().SetQuestionLines(lines);
+    form().crossword.SetClueLines(lines);
     Click(4, 1);
     EXPECT_EQ(editor().eMask1->text(), "**Б");
 }
@@ -186,9 +186,9 @@ TEST_F(RecordEditor, AChangeOfAnImportedProjectEnablesRewrite) {
 }
 
 TEST_F(RecordEditor, KeepingTheQuestionMarksLeavesTheRecordWithoutWord) {
-    auto lines = form().QuestionLines();
+    auto lines = form().crossword.ClueLines();
     lines[kV2Line] = NoWordClueLine(2);
-    form().SetQuestionLines(lines);
+    form().crossword.SetClueLines(lines);
     Click(4, 1);
     EXPECT_EQ(editor().mQuest1->toPlainText(), "???");
     editor().eAnswer1->setText("ЫОБ");
@@ -202,10 +202,10 @@ TEST_F(RecordEditor, KeepingTheQuestionMarksLeavesTheRecordWithoutWord) {
 }
 
 TEST_F(RecordEditor, ChangeWithoutAClueLineChangesNothingAndSaysSo) {
-    auto lines = form().QuestionLines();
+    auto lines = form().crossword.ClueLines();
     lines.pop_back();  // the line of 2 is missing
-    form().SetQuestionLines(lines);
-    const auto before = form().QuestionLines();
+    form().crossword.SetClueLines(lines);
+    const auto before = form().crossword.ClueLines();
     Click(4, 1);
     EXPECT_EQ(editor().RecordClueLine, 0);
     EXPECT_TRUE(editor().mQuest1->toPlainText().isEmpty());
@@ -213,7 +213,7 @@ TEST_F(RecordEditor, ChangeWithoutAClueLineChangesNothingAndSaysSo) {
     editor().sbOk->click();
     ASSERT_EQ(script.Messages().size(), 1u);
     EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Warning);
-    EXPECT_EQ(form().QuestionLines(), before);
+    EXPECT_EQ(form().crossword.ClueLines(), before);
     EXPECT_FALSE(form().Save->isEnabled());
 }
 
@@ -263,7 +263,7 @@ TEST_F(RecordEditorAfterAFill, AChangedRecordShowsInGridClueListAndTheNextPictur
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(form().display->CellPanels[3][1]->text(), answer.right(1));
     const std::string line = Cp("1. *Новый вопрос*");
-    EXPECT_EQ(form().QuestionLines().at(1), line);
+    EXPECT_EQ(form().crossword.ClueLines().at(1), line);
 
     ASSERT_TRUE(form().Save->isEnabled());
     form().Save->trigger();
@@ -279,7 +279,7 @@ TEST_F(RecordEditorWithoutSlots, ChangeWithNoRecordLoadedSaysSo) {
     Open(dir.Write("none.shab", "2\r\n1\t1\t"), script);
     state().Filled = true;
     form().mode.FillEnded(false);
-    form().Save->setEnabled(false);
+    form().crossword.SetPicturesUnsaved(false);
     form().EditRecord->trigger();
     auto& e = *program->windows().EditForm;
     EXPECT_EQ(e.UpDown1->maximum(), 1);

@@ -7,7 +7,7 @@
 
 #include "core/Project.h"
 #include "tests/ui/RecordEditorFixture.h"
-#include "ui/Verdan/RecordHistory.h"
+#include "ui/Verdan/Crossword.h"
 
 namespace verdan::test {
 namespace {
@@ -34,15 +34,15 @@ protected:
 };
 
 TEST_F(RecordHistory, AWrittenWordAndItsQuestionAreUndoneAndRedone) {
-    const CrosswordText start = form().CurrentText();
+    const CrosswordText start = form().crossword.Text();
     EXPECT_FALSE(CanUndo());
     Write(4, 1, "ЫАБ", "Новый вопрос");
-    const CrosswordText written = form().CurrentText();
+    const CrosswordText written = form().crossword.Text();
     EXPECT_TRUE(CanUndo());
     EXPECT_EQ(form().miUndo->statusTip(), "Отменить изменение записи 2 по вертикали");
 
     form().miUndo->trigger();
-    EXPECT_TRUE(form().CurrentText() == start);
+    EXPECT_TRUE(form().crossword.Text() == start);
     EXPECT_EQ(Caption(4, 2), "Ж");
     EXPECT_EQ(Line(kV2Line), "2. *Загадка*");
     EXPECT_FALSE(CanUndo());
@@ -50,33 +50,33 @@ TEST_F(RecordHistory, AWrittenWordAndItsQuestionAreUndoneAndRedone) {
     EXPECT_EQ(form().miRedo->statusTip(), "Повторить изменение записи 2 по вертикали");
 
     form().miRedo->trigger();
-    EXPECT_TRUE(form().CurrentText() == written);
+    EXPECT_TRUE(form().crossword.Text() == written);
     EXPECT_EQ(Caption(4, 2), "А");
     EXPECT_EQ(Line(kV2Line), "2. *Новый вопрос*");
     EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(RecordHistory, EmptyingsAreUndoneInTurnByTheKeys) {
-    const CrosswordText start = form().CurrentText();
+    const CrosswordText start = form().crossword.Text();
     Click(4, 1, Qt::ShiftModifier);
-    const CrosswordText oneEmptied = form().CurrentText();
+    const CrosswordText oneEmptied = form().crossword.Text();
     AnswerDirection('H');
     Click(1, 1, Qt::ShiftModifier);
     for (int x = 2; x <= 4; ++x) ASSERT_EQ(Caption(x, 1), "") << x;
 
     Undo();
-    EXPECT_TRUE(form().CurrentText() == oneEmptied);
+    EXPECT_TRUE(form().crossword.Text() == oneEmptied);
     EXPECT_EQ(Caption(2, 1), "О");
     EXPECT_EQ(Caption(4, 1), "Ы");
     EXPECT_EQ(Line(kH1Line), "1. *Мурлыки*");
     EXPECT_EQ(Caption(4, 2), "");
     Undo();
-    EXPECT_TRUE(form().CurrentText() == start);
+    EXPECT_TRUE(form().crossword.Text() == start);
     EXPECT_EQ(Caption(4, 2), "Ж");
     EXPECT_EQ(Line(kV2Line), "2. *Загадка*");
 
     Redo();
-    EXPECT_TRUE(form().CurrentText() == oneEmptied);
+    EXPECT_TRUE(form().crossword.Text() == oneEmptied);
     Keys(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Line(kH1Line), "1. *???*");
     EXPECT_EQ(Caption(2, 1), "");

@@ -12,7 +12,6 @@
 #include <QToolButton>
 
 #include "ui/Build/EditorTable.h"
-#include "ui/Verdan/TForm1.h"
 #include "ui/platform/Colours.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Fonts.h"
@@ -53,7 +52,7 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TBuilder::TBuilder(verdan::ProgramState& state, Windows& windows)
-    : QDialog(windows.Form1, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), state_(state), windows_(windows) {
+    : QDialog(MainWindow(windows), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), state_(state), windows_(windows) {
     setObjectName("Builder");
     setWindowTitle(QStringLiteral("Редактор шаблонов"));
     setFixedSize(790, 567);

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/Errors.h"
-#include "ui/Verdan/TForm1.h"
 #include "ui/platform/Colours.h"
 #include "ui/platform/DisabledReason.h"
 #include "ui/platform/Fonts.h"
@@ -145,7 +144,7 @@ void TFormEditBase::ConnectHandlers() {
 void TFormEditBase::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
-    if (auto* main = static_cast<QWidget*>(windows_.Form1); main && main->isVisible())
+    if (const QWidget* main = MainWindow(windows_); main && main->isVisible())
         move(main->frameGeometry().center() - rect().center());
     FormShow();
 }

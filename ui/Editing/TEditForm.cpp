@@ -9,8 +9,7 @@
 #include "core/KeyFilters.h"
 #include "ui/Editing/FittingWordsList.h"
 #include "ui/Napravlenie/TNaprav.h"
-#include "ui/Verdan/RecordHistory.h"
-#include "ui/Verdan/TForm1.h"
+#include "ui/Verdan/Crossword.h"
 #include "ui/platform/Colours.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/DisabledReason.h"
@@ -71,7 +70,8 @@ QString StepName(const QString& what, int number, RecordDirection direction) {
 
 }  // namespace
 
-TEditForm::TEditForm(verdan::ProgramState& state, Windows& windows) : state_(state), windows_(windows) {
+TEditForm::TEditForm(Crossword& crossword, Windows& windows)
+    : crossword_(crossword), state_(crossword.state()), windows_(windows) {
     setObjectName("EditForm");
     setWindowTitle(QStringLiteral("Редактор записей"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
@@ -79,9 +79,6 @@ TEditForm::TEditForm(verdan::ProgramState& state, Windows& windows) : state_(sta
     setFixedSize(394 + kWordsWidth, 197);
     Paint(this, QPalette::Window, Qt::black);
     CreateControls();
-    windows_.Form1->display->onNumberButtonClick = [this](QToolButton* button) {
-        platform::RunGuarded([this, button] { NumberButtonClick(button); });
-    };
 }
 
 void TEditForm::CreateControls() {
@@ -168,8 +165,9 @@ void TEditForm::CreateControls() {
 
 // Centred on the main window, which stays disabled while the editor is shown.
 void TEditForm::ShowOverDisabledMain() {
-    windows_.Form1->setEnabled(false);
-    move(windows_.Form1->geometry().center() - rect().center());
+    QWidget* main = MainWindow(windows_);
+    main->setEnabled(false);
+    move(main->geometry().center() - rect().center());
     show();
     raise();
     activateWindow();
@@ -180,7 +178,7 @@ void TEditForm::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     Panel1->setEnabled(false);
     sbOk->setEnabled(false);
-    windows_.Form1->setEnabled(true);
+    if (QWidget* main = MainWindow(windows_)) main->setEnabled(true);
 }
 
 void TEditForm::sbCancelClick() { hide(); }
@@ -211,26 +209,12 @@ verdan::GridCell TEditForm::CellOfButton(const QToolButton* button) {
     return {name.mid(2, 2).toInt(), name.mid(4, 2).toInt()};
 }
 
-int TEditForm::NumberAt(int x, int y) const {
-    const QToolButton* button = windows_.Form1->display->NumberButtons[x][y];
-    return button ? button->text().toInt() : 0;
-}
-
-std::optional<verdan::GridCell> TEditForm::FindNumberButton(const QString& text) const {
-    const auto& g = state_.grid;
-    for (int y = 1; y <= g.GridHeight; ++y)
-        for (int x = 1; x <= g.GridWidth; ++x) {
-            const QToolButton* button = windows_.Form1->display->NumberButtons[x][y];
-            if (button && button->text() == text) return verdan::GridCell{x, y};
-        }
-    return std::nullopt;
-}
 
 bool TEditForm::NumberButtonClick(QToolButton* sender) {
     if (!state_.Filled || platform::IsBusy()) return true;
     if (sender && ShiftHeld()) {
         const auto cell = CellOfButton(sender);
-        if (ClearRecord(cell.x, cell.y)) RecordChanged();
+        ClearRecord(cell.x, cell.y);
         return true;
     }
     mQuest1->clear();
@@ -246,7 +230,7 @@ bool TEditForm::NumberButtonClick(QToolButton* sender) {
         ShowNumber(sender->text().toInt());
     } else {
         state_.EditOrigin = 'B';
-        const auto cell = FindNumberButton(eNumQuest1->text()).value_or(verdan::GridCell{});
+        const auto cell = crossword_.CellOfNumber(eNumQuest1->text().toInt()).value_or(verdan::GridCell{});
         RecordCol = cell.x;
         RecordRow = cell.y;
     }
@@ -276,14 +260,14 @@ std::optional<TEditForm::LoadedRecord> TEditForm::RecordToLoad(int x, int y) {
 
 // The mask, the direction shown and the question of the record at RecordCol, RecordRow.
 void TEditForm::LoadRecord(const LoadedRecord& record) {
-    const auto lines = windows_.Form1->QuestionLines();
+    const auto& lines = crossword_.ClueLines();
     const verdan::ClueBook book{lines, state_.HorizClueCount};
     const bool horizontal = record.direction == RecordDirection::Horizontal;
     (horizontal ? rgHorizontal : rgVertical)->setChecked(true);
     const std::string mask =
         horizontal ? verdan::BuildHorizontalMask(state_.grid, book, RecordCol, RecordRow, record.length)
                    : verdan::BuildVerticalMask(state_.grid, book, RecordCol, RecordRow, record.length);
-    RecordClueLine = verdan::FindRecordClueLine(book, record.direction, NumberAt(RecordCol, RecordRow));
+    RecordClueLine = verdan::FindRecordClueLine(book, record.direction, crossword_.NumberAt(RecordCol, RecordRow));
     eMask1->setText(platform::FromCp(mask));
     if (RecordClueLine != 0) mQuest1->setPlainText(platform::FromCp(verdan::ClueQuestion(lines[RecordClueLine])));
     ShowFittingWords();
@@ -315,29 +299,17 @@ void TEditForm::sbOkClick() {
         platform::ShowError("Проверьте соответствие введёного\r               слова его маске!");
         return;
     }
-    CrosswordText before = windows_.Form1->CurrentText();
-    WriteAnswer(answer);
-    WriteQuestion();
-    windows_.Form1->RecordStep(StepName(QStringLiteral("изменение записи"), NumberAt(RecordCol, RecordRow),
-                                        loaded_->direction),
-                               std::move(before));
+    CrosswordText before = crossword_.Text();
+    crossword_.WriteRecordLetters(RecordCol, RecordRow, loaded_->direction, answer);
+    const std::string question = platform::ToCp(mQuest1->toPlainText());
+    crossword_.SetClueLine(RecordClueLine,
+                           verdan::ReplaceClueQuestion(crossword_.ClueLines()[RecordClueLine], question));
+    crossword_.RecordStep(StepName(QStringLiteral("изменение записи"), crossword_.NumberAt(RecordCol, RecordRow),
+                                   loaded_->direction),
+                          std::move(before));
     eAnswer1->clear();
     sbOk->setEnabled(false);
     ShowFittingWords();  // the written word now stands in the grid
-    RecordChanged();
-}
-
-void TEditForm::WriteAnswer(const std::string& answer) {
-    const auto& g = state_.grid;
-    for (const auto& c : verdan::WriteRecordLetters(state_.grid, RecordCol, RecordRow, loaded_->direction, answer))
-        if (QLabel* panel = windows_.Form1->display->CellPanels[c.x][c.y])
-            panel->setText(platform::FromCp(std::string(1, g.GridChars[c.x][c.y])));
-}
-
-void TEditForm::WriteQuestion() {
-    auto lines = windows_.Form1->QuestionLines();
-    const std::string question = platform::ToCp(mQuest1->toPlainText());
-    windows_.Form1->ReplaceQuestionLine(RecordClueLine, verdan::ReplaceClueQuestion(lines[RecordClueLine], question));
 }
 
 // Emptying a record: a double start asks for the direction first; a cancel
@@ -350,15 +322,9 @@ bool TEditForm::ClearRecord(int x, int y) {
         return false;
     if (state_.DirectionChoice != 'H' && state_.DirectionChoice != 'V') return false;
     const auto direction = state_.DirectionChoice == 'H' ? RecordDirection::Horizontal : RecordDirection::Vertical;
-    CrosswordText before = windows_.Form1->CurrentText();
-    auto lines = before.lines;
-    const auto emptied = verdan::EmptyRecord(state_.grid, lines, state_.HorizClueCount, x, y, direction,
-                                             verdan::RecordLength(code, direction));
-    for (const auto& c : emptied.cells)
-        if (QLabel* panel = windows_.Form1->display->CellPanels[c.x][c.y]) panel->clear();
-    if (emptied.clueLine != 0) windows_.Form1->ReplaceQuestionLine(emptied.clueLine, lines[emptied.clueLine]);
-    windows_.Form1->RecordStep(StepName(QStringLiteral("очистку записи"), NumberAt(x, y), direction), std::move(before));
+    CrosswordText before = crossword_.Text();
+    crossword_.EmptyRecord(x, y, direction, verdan::RecordLength(code, direction));
+    crossword_.RecordStep(StepName(QStringLiteral("очистку записи"), crossword_.NumberAt(x, y), direction),
+                          std::move(before));
     return true;
 }
-
-void TEditForm::RecordChanged() { windows_.Form1->mode.RecordChanged(!state_.ProjectFile.empty()); }

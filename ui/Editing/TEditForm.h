@@ -15,6 +15,7 @@
 #include "core/RecordMasks.h"
 #include "ui/Verdan/Windows.h"
 
+class Crossword;
 class FittingWordsList;
 
 namespace platform {
@@ -25,7 +26,7 @@ class QuestionMemo;
 class TEditForm : public QDialog {
     Q_OBJECT
 public:
-    TEditForm(verdan::ProgramState& state, Windows& windows);
+    TEditForm(Crossword& crossword, Windows& windows);
 
     // Loads the record of `sender`'s cell (a number button), or of the number
     // in eNumQuest1 when `sender` is null (menu, up-down); Shift+click on a
@@ -68,18 +69,14 @@ private:
     void CreateControls();
     void ShowOverDisabledMain();
     void ShowNumber(int number);
-    std::optional<verdan::GridCell> FindNumberButton(const QString& text) const;
     std::optional<LoadedRecord> RecordToLoad(int x, int y);
     void LoadRecord(const LoadedRecord& record);
     void ShowFittingWords();
     void TakeFittingWord(const QString& word, const QString& question);
-    void WriteAnswer(const std::string& answer);
-    void WriteQuestion();
     bool ClearRecord(int x, int y);
-    void RecordChanged();
-    int NumberAt(int x, int y) const;
     static verdan::GridCell CellOfButton(const QToolButton* button);
 
+    Crossword& crossword_;
     verdan::ProgramState& state_;
     Windows& windows_;
     std::optional<LoadedRecord> loaded_;

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/Verdan/TForm1.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Icons.h"
 
@@ -96,7 +95,7 @@ void TNaprav::keyPressEvent(QKeyEvent* event) {
 // Each showing starts on the button that had the focus when the dialog last
 // closed, as a window keeps its focused control while hidden.
 void TNaprav::showEvent(QShowEvent* event) {
-    if (const QWidget* main = windows_.Form1) move(main->frameGeometry().center() - rect().center());
+    if (const QWidget* main = MainWindow(windows_)) move(main->frameGeometry().center() - rect().center());
     QDialog::showEvent(event);
     if (focusedAtClose_) focusedAtClose_->setFocus();
 }

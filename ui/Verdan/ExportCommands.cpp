@@ -7,6 +7,7 @@
 #include "exchange/Ipuz.h"
 #include "render/PrintPages.h"
 #include "render/VectorGrid.h"
+#include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Dialogs.h"
@@ -16,11 +17,10 @@
 
 namespace {
 
-QString Title(const TForm1& form) { return QString::fromStdString(verdan::CrosswordTitle(form.state.TemplateFile)); }
+QString Title(const Crossword& crossword) { return QString::fromStdString(crossword.Title()); }
 
-verdan::PrintedCrossword OnScreen(const TForm1& form) {
-    return verdan::MakePrintedCrossword(form.state.grid, form.QuestionLines(),
-                                        verdan::CrosswordTitle(form.state.TemplateFile));
+verdan::PrintedCrossword OnScreen(const Crossword& crossword) {
+    return verdan::MakePrintedCrossword(crossword.grid(), crossword.ClueLines(), crossword.Title());
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ std::optional<std::filesystem::path> TForm1::ChooseExportFile(const QString& tit
     options.folder = TemplatesFolder();
     options.filter = filter;
     options.defaultSuffix = suffix;
-    options.fileName = Title(*this) + "." + suffix;
+    options.fileName = Title(crossword) + "." + suffix;
     const auto chosen = platform::GetSaveFileName(this, options);
     if (!chosen) return std::nullopt;
     return platform::ToPath(*chosen);
@@ -40,7 +40,7 @@ std::optional<std::filesystem::path> TForm1::ChooseExportFile(const QString& tit
 
 void TForm1::miExportPdfClick() {
     if (platform::IsBusy()) return;
-    const std::string pdf = verdan::EncodePdf(OnScreen(*this));
+    const std::string pdf = verdan::EncodePdf(OnScreen(crossword));
     if (const auto file = ChooseExportFile("Экспорт в PDF", "Файлы PDF (*.pdf)", "pdf"))
         verdan::WriteFileAtomically(*file, pdf);
 }
@@ -51,21 +51,21 @@ void TForm1::miExportSvgClick() {
     const auto choice = platform::AskChoice("Какую сетку записать в SVG?", {"Пустую, с номерами", "С ответами"});
     if (!choice) return;
     if (const auto file = ChooseExportFile("Экспорт в SVG", "Файлы SVG (*.svg)", "svg"))
-        verdan::WriteFileAtomically(*file, verdan::EncodeSvg(state.grid, *choice == 1, Title(*this).toStdString()));
+        verdan::WriteFileAtomically(*file, verdan::EncodeSvg(crossword.grid(), *choice == 1, Title(crossword).toStdString()));
 }
 
 void TForm1::miPrintClick() {
     if (platform::IsBusy()) return;
-    const verdan::PrintedCrossword crossword = OnScreen(*this);
+    const verdan::PrintedCrossword pages = OnScreen(crossword);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(Title(*this));
-    if (platform::RunPrintDialog(printer, this)) verdan::PaintCrosswordPages(printer, crossword);
+    printer.setDocName(Title(crossword));
+    if (platform::RunPrintDialog(printer, this)) verdan::PaintCrosswordPages(printer, pages);
 }
 
 void TForm1::miExportIpuzClick() {
     if (platform::IsBusy()) return;
-    const std::string ipuz = verdan::FormatIpuz(state.grid, QuestionLines(), verdan::CrosswordTitle(state.TemplateFile));
+    const std::string ipuz = verdan::FormatIpuz(crossword.grid(), crossword.ClueLines(), crossword.Title());
     if (const auto file = ChooseExportFile("Экспорт в ipuz", "Файлы ipuz (*.ipuz)", "ipuz"))
         verdan::WriteFileAtomically(*file, ipuz);
 }

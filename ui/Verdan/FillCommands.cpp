@@ -5,6 +5,7 @@
 #include "core/CompleteFill.h"
 #include "core/Fill.h"
 #include "core/WordBase.h"
+#include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/FillProgress.h"
 #include "ui/Verdan/FillTimeLimits.h"
 #include "ui/Verdan/TForm1.h"
@@ -30,8 +31,7 @@ std::optional<TForm1::FillInputs> TForm1::BeginFill() {
 // The filled grid and its clue list on screen, the mode after a fill.
 void TForm1::ShowFill(const std::vector<std::string>& clueList) {
     display->ShowLetters();
-    Question->clear();
-    SetQuestionLines(clueList);
+    crossword.SetClueLines(clueList);
     mode.FillEnded(!state.ProjectFile.empty());
     state.FillFinished = true;
     state.Filled = true;

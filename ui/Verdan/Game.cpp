@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/Project.h"
 #include "ui/Napravlenie/TNaprav.h"
+#include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Fonts.h"
@@ -140,7 +141,7 @@ void TForm1::miLoadGameClick() {
                 CreateGameCell(x, y, project.GameResult ? project.cells[x][y].Player : verdan::kNoPlayerChar);
         platform::PumpEvents();
     }
-    SetQuestionLines(project.clues);
+    crossword.SetClueLines(project.clues);
     display->RevealGrid();
     state.TypingDirection = ' ';
     mode.GameLoaded();
@@ -152,7 +153,7 @@ void TForm1::miLoadGameClick() {
 void TForm1::AbandonGameLoad() {
     ShowNoCrossword();
     display->RevealGrid();
-    LoadQuestionFromDefTxt();
+    crossword.LoadDefaultClueLines();
 }
 
 void TForm1::GameCellClick(QLineEdit* cell) { cell->selectAll(); }

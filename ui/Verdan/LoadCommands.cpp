@@ -4,6 +4,7 @@
 #include "core/Project.h"
 #include "core/TemplateFile.h"
 #include "exchange/Ipuz.h"
+#include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/RecentFiles.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
@@ -39,7 +40,7 @@ std::optional<std::filesystem::path> ChooseTemplateFile(TForm1& form) {
 }  // namespace
 
 void TForm1::LoadTemplateClick() {
-    if (platform::IsBusy() || !ConfirmDiscard(mode, kLoadQuestions)) return;
+    if (platform::IsBusy() || !ConfirmDiscard(crossword, kLoadQuestions)) return;
     const auto file = ChooseTemplateFile(*this);
     if (!file) return;
 
@@ -50,7 +51,7 @@ void TForm1::LoadTemplateClick() {
     display->CoverGrid();
     ClearGrid();
     try {
-        LoadQuestionFromDefTxt();
+        crossword.LoadDefaultClueLines();
         verdan::ReadTemplate(state.TemplateFile, state.grid);
     } catch (...) {
         // The old crossword is gone: none of its commands may write its
@@ -102,7 +103,7 @@ void TForm1::ShowNoCrossword() {
     state.GameFile.clear();
     state.GameTemplateFile.clear();
     state.Filled = false;
-    RecordHistory->clear();  // its steps would write the old crossword's letters
+    crossword.history()->clear();  // its steps would write the old crossword's letters
     ShowFileName({});
     mode.Start();
 }
@@ -115,7 +116,7 @@ void TForm1::ClearGrid() {
 
 void TForm1::NewClick() {
     if (platform::IsBusy()) return;
-    if (TBSave->isEnabled() && !platform::AskWarning("Все поля будут очищены. Подтверждаете?")) return;
+    if (crossword.PicturesUnsaved() && !platform::AskWarning("Все поля будут очищены. Подтверждаете?")) return;
     platform::BusyScope busy;
     auto& g = state.grid;
     for (int y = 1; y <= g.GridHeight; ++y)
@@ -124,7 +125,7 @@ void TForm1::NewClick() {
             g.GridChars[x][y] = g.GridCodes[x][y] == 0 ? verdan::kNoCell : verdan::kEmptyCell;
             platform::PumpEvents();
         }
-    LoadQuestionFromDefTxt();
+    crossword.LoadDefaultClueLines();
     state.SaveDir.clear();
     state.Filled = false;
     mode.GridCleared(!state.ProjectFile.empty());

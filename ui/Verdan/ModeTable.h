@@ -1,9 +1,13 @@
 #pragma once
 // The one place that turns the main window's commands on and off: one
-// method per event that changes the mode. A command paired with a tool
-// button shares its QAction, so both always change together.
+// method per event that changes the mode. The three commands that save
+// work ("Сохранить", "Сохранить результат", "Перезаписать") are on exactly
+// while the crossword document holds that work unsaved: the events set the
+// document's states and the commands follow them. A command paired with a
+// tool button shares its QAction, so both always change together.
 #include <QString>
 
+class Crossword;
 class QAction;
 
 struct MainActions {
@@ -38,7 +42,8 @@ struct MainActions {
 
 class ModeTable {
 public:
-    explicit ModeTable(const MainActions& actions) : a_(actions) {}
+    // The actions are read when an event comes, so they may be made after the table.
+    ModeTable(const MainActions& actions, Crossword& crossword) : a_(actions), crossword_(crossword) {}
 
     void Start();
     void TemplateLoaded();
@@ -48,7 +53,6 @@ public:
     void FillEnded(bool projectImported);
     void GridCleared(bool projectImported);
     void PicturesSaved();
-    void RecordChanged(bool projectImported);
     void ProjectRewritten();
     void ProjectImported();
     void GameLoaded();
@@ -56,17 +60,16 @@ public:
     void ResultSaved();
     void FileDropped();
 
-    // The states that record unsaved work.
-    bool PicturesUnsaved() const;  // "Сохранить" enabled
-    bool GameUnsaved() const;      // "Сохранить результат" enabled
-    bool ProjectUnsaved() const;   // "Перезаписать" enabled
+    // The saving commands set from the document's unsaved states.
+    void ShowUnsaved();
 
 private:
     // "Сохранить как ..." with the commands that write the crossword in
     // other forms, which are on exactly when it is.
     void SetSaveAs(bool on);
 
-    MainActions a_;
+    const MainActions& a_;
+    Crossword& crossword_;
 };
 
 // The questions asked before the crossword on screen is replaced, each only
@@ -77,4 +80,4 @@ struct DiscardQuestions {
     QString game;
     QString project;
 };
-bool ConfirmDiscard(const ModeTable& mode, const DiscardQuestions& questions);
+bool ConfirmDiscard(const Crossword& crossword, const DiscardQuestions& questions);

@@ -4,6 +4,7 @@
 
 #include "core/AtomicFile.h"
 #include "render/Pictures.h"
+#include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Dialogs.h"
@@ -36,7 +37,7 @@ bool TForm1::ChooseSaveDir() {
 void TForm1::SavePictures() {
     const QImage cellPicture = verdan::LoadCellPicture(state.DataFile(verdan::kBigCellPicture));
     verdan::AtomicFileSet files;
-    verdan::AddCrosswordFiles(files, state.SaveDir, state.grid, cellPicture, verdan::PictureFonts(), QuestionLines());
+    verdan::AddCrosswordFiles(files, state.SaveDir, state.grid, cellPicture, verdan::PictureFonts(), crossword.ClueLines());
     files.Commit();
     mode.PicturesSaved();
 }

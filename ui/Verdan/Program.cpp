@@ -9,8 +9,11 @@
 #include "ui/FileListUnit/TFileList_FORM.h"
 #include "ui/Napravlenie/TNaprav.h"
 #include "ui/Verdan/TForm1.h"
+#include "ui/platform/CommandGuard.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Text.h"
+
+QWidget* MainWindow(const Windows& windows) { return windows.Form1; }
 
 // The resources live in a static library, so they are registered by hand.
 static void InitResources() { Q_INIT_RESOURCE(verdan); }
@@ -19,9 +22,12 @@ Program::Program(const QString& appDir, const QStringList& arguments) {
     InitResources();
     platform::RegisterFontSubstitutes();
     state_.AppDir = platform::ToPath(appDir.endsWith('/') ? appDir : appDir + '/');
-    windows_.Form1 = new TForm1(state_, windows_);
+    windows_.Form1 = new TForm1(crossword_, windows_);
     windows_.Form1->CommandLineArguments = arguments;
-    windows_.EditForm = new TEditForm(state_, windows_);
+    windows_.EditForm = new TEditForm(crossword_, windows_);
+    windows_.Form1->display->onNumberButtonClick = [edit = windows_.EditForm](QToolButton* button) {
+        platform::RunGuarded([edit, button] { edit->NumberButtonClick(button); });
+    };
     windows_.Naprav = new TNaprav(state_, windows_);
     windows_.Builder = new TBuilder(state_, windows_);
     windows_.About = new TAbout(windows_.Form1);

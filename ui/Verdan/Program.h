@@ -1,9 +1,10 @@
 #pragma once
-// Owns the program-wide state and the seven windows.
+// Owns the program-wide state, the crossword document and the seven windows.
 #include <QStringList>
 #include <memory>
 
 #include "core/ProgramState.h"
+#include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/Windows.h"
 
 class Program {
@@ -19,10 +20,12 @@ public:
     void Start();
 
     verdan::ProgramState& state() { return state_; }
+    Crossword& crossword() { return crossword_; }
     Windows& windows() { return windows_; }
     TForm1& form1() { return *windows_.Form1; }
 
 private:
     verdan::ProgramState state_;
+    Crossword crossword_{state_};
     Windows windows_;
 };

@@ -5,6 +5,7 @@
 #include "core/Project.h"
 #include "core/TextFile.h"
 #include "exchange/Ipuz.h"
+#include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/RecentFiles.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
@@ -57,7 +58,7 @@ bool WriteIpuzTemplate(const std::filesystem::path& file, const std::string& tex
 // refused project throws before anything on screen is replaced.
 std::optional<verdan::LoadedProject> TForm1::ChooseProject(const DiscardQuestions& questions,
                                                            const std::filesystem::path& file) {
-    if (platform::IsBusy() || !ConfirmDiscard(mode, questions)) return std::nullopt;
+    if (platform::IsBusy() || !ConfirmDiscard(crossword, questions)) return std::nullopt;
     if (!file.empty()) return verdan::ReadProject(file);
     platform::FileDialogOptions options;
     options.title = "Открыть проект";
@@ -75,7 +76,7 @@ bool TForm1::WriteProject() {
     if (platform::IsBusy()) return false;
     const auto folder = ChooseExportFolder(*this);
     if (!folder) return false;
-    verdan::ExportProject(*folder, state.TemplateFile, state.grid, QuestionLines());
+    verdan::ExportProject(*folder, state.TemplateFile, state.grid, crossword.ClueLines());
     if (state.ExportMakesProject) {
         state.ProjectFile = *folder / verdan::kProjectFileName;
         state.ExportMakesProject = false;
@@ -109,7 +110,7 @@ void TForm1::ShowImportedCrossword(const verdan::Grid& templateGrid, const verda
     state.Filled = true;
     display->CoverGrid();
     ClearGrid();
-    SetQuestionLines(clues);
+    crossword.SetClueLines(clues);
     state.grid = templateGrid;
     display->BuildGridDisplay();
     verdan::ExtractSlots(state.grid, state.slotList);
@@ -130,7 +131,7 @@ void TForm1::miImportIpuzClick() { ImportIpuz({}); }
 // is there); it is then on screen as an imported project without a project
 // folder, so "Перезаписать" stays off until an export has made one.
 void TForm1::ImportIpuz(const std::filesystem::path& file) {
-    if (platform::IsBusy() || !ConfirmDiscard(mode, kImportQuestions)) return;
+    if (platform::IsBusy() || !ConfirmDiscard(crossword, kImportQuestions)) return;
     std::filesystem::path ipuzFile = file;
     if (ipuzFile.empty()) {
         platform::FileDialogOptions options;

@@ -8,16 +8,13 @@
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QUndoStack>
 
-#include "core/ClueList.h"
-#include "core/Errors.h"
-#include "core/TextFile.h"
 #include "core/WordBase.h"
 #include "ui/AboutProgram/TAbout.h"
 #include "ui/Build/TBuilder.h"
-#include "ui/Verdan/FillTimeLimits.h"
 #include "ui/EditBaseWord/TFormEditBase.h"
+#include "ui/Verdan/Crossword.h"
+#include "ui/Verdan/FillTimeLimits.h"
 #include "ui/Help/THelpForm.h"
 #include "ui/Verdan/RecentFiles.h"
 #include "ui/platform/Colours.h"
@@ -35,8 +32,8 @@ using platform::kNavy;
 using platform::kSkyBlue;
 using platform::Paint;
 
-TForm1::TForm1(verdan::ProgramState& state, Windows& windows)
-    : state(state), windows(windows), mode(static_cast<const MainActions&>(*this)) {
+TForm1::TForm1(Crossword& crossword, Windows& windows)
+    : crossword(crossword), state(crossword.state()), windows(windows), mode(*this, crossword) {
     setAcceptDrops(true);
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Вердан"));
@@ -48,12 +45,12 @@ TForm1::TForm1(verdan::ProgramState& state, Windows& windows)
         move(screen->availableGeometry().center() - rect().center());
 
     CreateActions();
-    mode = ModeTable(static_cast<const MainActions&>(*this));
     CreateMenus();
     CreateToolBar();
     CreateClientArea();
     CreateStatusBar();
     ConnectCommands();
+    FollowCrossword();
     mode.Start();
     RestoreSettings();
 
@@ -337,30 +334,31 @@ void TForm1::ConnectCommands() {
 
 QString TForm1::TemplatesFolder() const { return platform::FromPath(state.DataFile("Templates")); }
 
-std::vector<std::string> TForm1::QuestionLines() const {
-    std::vector<std::string> lines;
-    const QTextDocument* doc = Question->document();
-    if (doc->isEmpty()) return lines;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) lines.push_back(platform::ToCp(b.text()));
-    return lines;
+void TForm1::FollowCrossword() {
+    connect(&crossword, &Crossword::ClueLinesReplaced, this, [this] { ShowClueLines(); });
+    connect(&crossword, &Crossword::ClueLineChanged, this, [this](int index) { ShowClueLine(index); });
+    connect(&crossword, &Crossword::LetterChanged, this, [this](int x, int y) { ShowLetter(x, y); });
+    connect(&crossword, &Crossword::UnsavedChanged, this, [this] { mode.ShowUnsaved(); });
 }
 
-void TForm1::SetQuestionLines(const std::vector<std::string>& lines) {
-    RecordHistory->clear();
+void TForm1::ShowClueLines() {
     QStringList text;
-    for (const auto& line : lines) text << platform::FromCp(line);
+    for (const auto& line : crossword.ClueLines()) text << platform::FromCp(line);
     Question->setPlainText(text.join('\n'));
 }
 
-void TForm1::ReplaceQuestionLine(int index, const std::string& line) {
+// One line replaced in place, so the memo keeps its scroll position.
+void TForm1::ShowClueLine(int index) {
     QTextCursor cursor(Question->document()->findBlockByNumber(index));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(platform::FromCp(line));
+    cursor.insertText(platform::FromCp(crossword.ClueLines()[index]));
 }
 
-void TForm1::LoadQuestionFromDefTxt() {
-    Question->clear();
-    SetQuestionLines(verdan::ReadDefLines(state.DataFile("Def.txt")));
+void TForm1::ShowLetter(int x, int y) {
+    QLabel* panel = display->CellPanels[x][y];
+    if (!panel) return;
+    const char letter = state.grid.GridChars[x][y];
+    panel->setText(letter == verdan::kEmptyCell ? QString() : platform::FromCp(std::string(1, letter)));
 }
 
 void TForm1::CheckStartSection(int section) {
@@ -379,7 +377,7 @@ void TForm1::FormShow() {
     ProgressBar->setValue(0);
     const int section = RememberedSection();
     ThemeItems[section]->setChecked(true);
-    platform::RunGuarded([this] { LoadQuestionFromDefTxt(); });
+    platform::RunGuarded([this] { crossword.LoadDefaultClueLines(); });
     CheckStartSection(section);
     OpenCommandLineFile();
 }
@@ -389,7 +387,7 @@ bool TForm1::FormCloseQuery() {
         "Шаблон не был сохранен в битовые образы.\r Подтверждаете закрытие формы?",
         "Текущая игра не была сохранена!\rПодтверждаете закрытие формы?",
         "Импортированный файл не был сохранен!\r      Подтверждаете закрытие формы?"};
-    return ConfirmDiscard(mode, kCloseQuestions);
+    return ConfirmDiscard(crossword, kCloseQuestions);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

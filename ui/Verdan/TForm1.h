@@ -26,15 +26,14 @@
 #include "ui/Verdan/ModeTable.h"
 #include "ui/Verdan/Windows.h"
 
-class QUndoStack;
+class Crossword;
 class THelpForm;
 class RecentFilesMenu;
-struct CrosswordText;
 
 class TForm1 : public QMainWindow, public MainActions {
     Q_OBJECT
 public:
-    TForm1(verdan::ProgramState& state, Windows& windows);
+    TForm1(Crossword& crossword, Windows& windows);
     ~TForm1() override;
 
     // Start-up steps once the window is shown.
@@ -89,25 +88,9 @@ public:
     void GameCellKeyPress(QLineEdit* cell, char key);
     bool GameCellKeyDown(QLineEdit* cell, int key);  // true for the arrow keys, which it handles
 
-    // The memo's lines as cp1251 text.
-    std::vector<std::string> QuestionLines() const;
-    // Replaces the memo's text; the record history starts anew.
-    void SetQuestionLines(const std::vector<std::string>& lines);
-    // Replaces one line of the memo in place (the view keeps its scroll position).
-    void ReplaceQuestionLine(int index, const std::string& line);
-    // Replaces the memo's text with the lines of AppDir + "Def.txt";
-    // throws UserError when the file cannot be read.
-    void LoadQuestionFromDefTxt();
-
     QString TemplatesFolder() const;
 
-    // The record history (RecordHistory.h): the crossword's letters and
-    // clue lines now, putting them back, and a change of the record editor
-    // made since `before` recorded as one step named `what`.
-    CrosswordText CurrentText() const;
-    void ShowText(const CrosswordText& text);
-    void RecordStep(const QString& what, CrosswordText before);
-
+    Crossword& crossword;
     verdan::ProgramState& state;
     Windows& windows;
     QStringList CommandLineArguments;  // the program's arguments, without its name
@@ -125,7 +108,6 @@ public:
     int FillTimeLimitMs = 10000;           // how long the complete fill may search
     RecentFilesMenu* RecentFiles = nullptr;
     THelpForm* HelpForm = nullptr;  // made at the first "Помощь"
-    QUndoStack* RecordHistory = nullptr;
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
     QActionGroup* ThemeGroup = nullptr;
@@ -149,6 +131,11 @@ protected:
 
 private:
     void CreateActions();
+    // The memo and the cell panels follow the document's clue lines and letters.
+    void FollowCrossword();
+    void ShowClueLines();
+    void ShowClueLine(int index);
+    void ShowLetter(int x, int y);
     void CreateRecordHistory();
     void StepThroughHistory(bool back);
     void CreateMenus();

@@ -8,6 +8,7 @@ class TBuilder;
 class TAbout;
 class TFormEditBase;
 class TFileList_FORM;
+class QWidget;
 
 struct Windows {
     TForm1* Form1 = nullptr;
@@ -18,3 +19,7 @@ struct Windows {
     TFormEditBase* FormEditBase = nullptr;
     TFileList_FORM* FileList_FORM = nullptr;
 };
+
+// The main window as a widget, for the windows shown over it (null before
+// it is made).
+QWidget* MainWindow(const Windows& windows);
