@@ -119,6 +119,7 @@ protected:
 };
 
 TEST_F(StartWithUnwritableDataFolder, ShowsTheRegistrationMessageOnceAndStartsNormally) {
+    Program::RegisterFileAssociation();
     Start();
     EXPECT_EQ(script_->Texts(), QStringList{kRegistrationMessage});
     const auto file = dir.Write("t.shab", "3\r\n2332\t1\t1\t\r\n1\t0\t0\t");

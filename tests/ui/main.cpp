@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Every main window registers the template association: keep it in the
+    // A start of the program registers the template association: keep it in the
     // build tree, out of the user's own data folder.
     const auto dataHome = std::filesystem::canonical("/proc/self/exe").parent_path() / "test-data-home";
     qputenv("XDG_DATA_HOME", dataHome.c_str());

@@ -1,5 +1,6 @@
 #include "ui/Verdan/Program.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "ui/AboutProgram/TAbout.h"
@@ -10,6 +11,7 @@
 #include "ui/Napravlenie/TNaprav.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/CommandGuard.h"
+#include "ui/platform/FileAssociation.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Text.h"
 
@@ -44,7 +46,12 @@ Program::~Program() {
     delete windows_.Form1;  // owns About
 }
 
+void Program::RegisterFileAssociation() {
+    platform::RegisterFileAssociation(platform::ToPath(QCoreApplication::applicationFilePath()));
+}
+
 void Program::Start() {
+    RegisterFileAssociation();
     windows_.Form1->show();
     QTimer::singleShot(0, windows_.Form1, [this] { windows_.Form1->FormShow(); });
 }

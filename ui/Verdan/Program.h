@@ -16,7 +16,11 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Shows the main window; its start-up steps run once it is on screen.
+    // The association of template files with this executable, written at
+    // every start of the program.
+    static void RegisterFileAssociation();
+    // The association first, as the start of the program writes it; then the
+    // main window is shown and its start-up steps run once it is on screen.
     void Start();
 
     verdan::ProgramState& state() { return state_; }

@@ -20,7 +20,6 @@
 #include "ui/platform/Colours.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Dialogs.h"
-#include "ui/platform/FileAssociation.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Icons.h"
 #include "ui/platform/Messages.h"
@@ -58,7 +57,6 @@ TForm1::TForm1(Crossword& crossword, Windows& windows)
     state.DeferReveal = false;
     state.ProjectFile.clear();
     state.CommandLineFile.clear();
-    platform::RegisterFileAssociation(platform::ToPath(QCoreApplication::applicationFilePath()));
 }
 
 TForm1::~TForm1() = default;
