@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CrosswordProperties.h"
 #include "core/Grid.h"
 #include "core/Project.h"
 
@@ -17,9 +18,11 @@ inline constexpr char kIpuzCrosswordKind[] = "http://ipuz.org/crossword#1";
 inline constexpr char kIpuzExtension[] = ".ipuz";
 
 // The bytes of the ipuz file of the crossword in `grid` with the clue list
-// `clueLines` (laid out as a fill leaves it) and `title` (UTF-8). A clue
-// list without a slot's line is refused with a UserError.
-std::string FormatIpuz(const Grid& grid, const std::vector<std::string>& clueLines, const std::string& title);
+// `clueLines` (laid out as a fill leaves it) and its title, author and
+// copyright (the last two only when given). A clue list without a slot's
+// line is refused with a UserError.
+std::string FormatIpuz(const Grid& grid, const std::vector<std::string>& clueLines,
+                       const CrosswordProperties& properties);
 
 // An ipuz crossword in the program's model.
 struct IpuzCrossword {
@@ -27,6 +30,7 @@ struct IpuzCrossword {
     Grid grid;                       // that template as ReadTemplate gives it
     ProjectCells cells;              // its letters, '@' where a letter cell has none
     std::vector<std::string> clues;  // its clue list between the lines of Def.txt, as a fill lays it out
+    CrosswordProperties properties;  // "title", "author" and "copyright"; empty where the file has none
 };
 
 // Reads an ipuz crossword. Refuses with a UserError naming the file and the

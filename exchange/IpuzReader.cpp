@@ -223,6 +223,11 @@ std::vector<std::string> ClueListOf(const Grid& grid, std::array<Questions, 2> q
     return list;
 }
 
+// The text fields of the file; one of another type counts as missing.
+CrosswordProperties PropertiesOf(const QJsonObject& root) {
+    return {Text(root["title"].toString()), Text(root["author"].toString()), Text(root["copyright"].toString())};
+}
+
 QJsonObject ParseRoot(const std::string& bytes) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
@@ -249,6 +254,7 @@ IpuzCrossword Convert(const std::string& bytes, const std::vector<std::string>& 
             crossword.cells[x][y].Solution = cell.letter ? cell.solution : kNoCell;
         }
     crossword.clues = ClueListOf(shaped.grid, ReadQuestions(root), defLines);
+    crossword.properties = PropertiesOf(root);
     return crossword;
 }
 

@@ -50,12 +50,15 @@ QJsonArray ClueArray(const std::vector<SlotClue>& clues) {
 
 }  // namespace
 
-std::string FormatIpuz(const Grid& grid, const std::vector<std::string>& clueLines, const std::string& title) {
+std::string FormatIpuz(const Grid& grid, const std::vector<std::string>& clueLines,
+                       const CrosswordProperties& properties) {
     const SlotClues clues = CluesOfSlots(grid, clueLines);
     QJsonObject root;
     root["version"] = kIpuzVersion;
     root["kind"] = QJsonArray{kIpuzCrosswordKind};
-    root["title"] = QString::fromStdString(title);
+    root["title"] = QString::fromStdString(properties.title);
+    if (!properties.author.empty()) root["author"] = QString::fromStdString(properties.author);
+    if (!properties.copyright.empty()) root["copyright"] = QString::fromStdString(properties.copyright);
     root["dimensions"] = QJsonObject{{"width", int(grid.GridWidth)}, {"height", int(grid.GridHeight)}};
     root["puzzle"] = PuzzleRows(grid);
     root["solution"] = SolutionRows(grid);

@@ -1,181 +1,172 @@
 #include "render/PrintPages.h"
 
 #include <QBuffer>
-#include <QFontMetricsF>
-#include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <optional>
 
-#include "core/Cp1251.h"
-#include "core/Errors.h"
 #include "render/VectorGrid.h"
 
 namespace verdan {
 namespace {
 
+using Orientation = QPageLayout::Orientation;
+
 constexpr int kClueColumns = 2;
-constexpr double kTitlePoints = 14;
 constexpr double kLargestCluePoints = 10;
 constexpr double kSmallestCluePoints = 7;
-// When the clues need further pages anyway: the largest grid, readable clues.
-constexpr double kContinuedCluePoints = 8;
-// The largest share of the page height the grid of page 1 may take, tried
-// from the largest down until the clues fit beside it on the page.
+// When the clues need further pages anyway.
+constexpr double kContinuedCluePoints = 9;
+// Below this a grid beside its clues is too small; it gets a page of its own
+// unless that would not give it larger cells.
+constexpr double kBookCellMm = 7;
+// The largest share of page 1's height below the header the grid may take,
+// tried from the largest down until the clues fit beside it.
 constexpr double kGridShares[] = {0.6, 0.5, 0.4};
+constexpr double kGapMm = 5;
 
-struct ClueItem {
-    QString text;
-    bool heading;
-};
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-std::vector<ClueItem> ClueItems(const SlotClues& clues) {
-    std::vector<ClueItem> items;
-    const auto add = [&](const char* heading, const std::vector<SlotClue>& block) {
-        items.push_back({QString::fromUtf8(heading), true});
-        for (const SlotClue& c : block)
-            items.push_back({QString::number(c.number) + ". " + QString::fromStdString(Cp1251ToUtf8(c.question)), false});
-    };
-    add(kAcrossHeading, clues.across);
-    add(kDownHeading, clues.down);
-    return items;
+// The grid's size at `cell`.
+QSizeF GridSize(const Grid& grid, double cell) { return {cell * grid.GridWidth, cell * grid.GridHeight}; }
+
+// Where the grid goes on a page of its own: the whole paint width below the
+// header, above the footer.
+QRectF GridArea(const PrintedPages& pages, Orientation orientation, double header) {
+    const QRectF paint = pages.PaintArea(orientation), text = pages.TextArea(orientation);
+    return QRectF(paint.left(), text.top() + header, paint.width(), text.bottom() - text.top() - header);
 }
 
-struct PlacedItem {
-    int page;
-    QRectF rect;
-    const ClueItem* item;
-};
+// The orientation that gives the grid alone on a page its larger cells.
+Orientation GridPageOrientation(const PrintedPages& pages, const Grid& grid, double header) {
+    const double portrait = FittingCellSize(grid, GridArea(pages, QPageLayout::Portrait, header).size(), pages.Mm());
+    const double landscape = FittingCellSize(grid, GridArea(pages, QPageLayout::Landscape, header).size(), pages.Mm());
+    return landscape > portrait * 1.001 ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
 
-// The layout of all pages for one clue font size and grid share.
-struct Layout {
-    double points = 0;
-    QRectF title;
-    QRectF grid;  // of page 1
+// The grid centred across `area`, at its top.
+QPointF GridOrigin(const QRectF& area, const Grid& grid, double cell) {
+    return {area.center().x() - GridSize(grid, cell).width() / 2, area.top()};
+}
+
+// How page 1 and the pages after it are shared between the grid and the clues.
+struct PuzzlePlan {
+    bool gridAlone = false;
+    Orientation gridOrientation = QPageLayout::Portrait;
+    QRectF gridArea;
     double cell = 0;
-    std::vector<PlacedItem> placed;
-    int cluePages = 1;  // pages holding the grid and the clues
+    double points = kContinuedCluePoints;
+    ColumnPlan columns;
 };
 
-class PageLayouter {
+class PuzzlePlanner {
 public:
-    PageLayouter(QPagedPaintDevice& device, const PrintedCrossword& crossword)
-        : device_(device), crossword_(crossword), items_(ClueItems(crossword.clues)),
-          pt_(device.logicalDpiY() / 72.0), page_(0, 0, device.width(), device.height()) {}
+    PuzzlePlanner(const PrintedPages& pages, const PrintedCrossword& crossword)
+        : pages_(pages), grid_(crossword.grid), blocks_(ClueBlocksOf(crossword.clues)),
+          header_(pages.HeaderHeight(Utf8(crossword.properties.author))), text_(pages.TextArea(QPageLayout::Portrait)),
+          further_(SplitIntoColumns(text_, kClueColumns, kGapMm * pages.Mm())) {}
 
-    // Page 1 holds everything when it can: each block in columns of its own
-    // if possible, then the largest clue font, then the largest grid.
-    Layout Best() const {
+    PuzzlePlan Best() const {
+        const Orientation alone = GridPageOrientation(pages_, grid_, header_);
+        const double aloneCell = FittingCellSize(grid_, GridArea(pages_, alone, header_).size(), pages_.Mm());
+        const double besideCell = CellBesideClues(kGridShares[0]);
+        if (besideCell < std::min(kBookCellMm * pages_.Mm(), aloneCell) * 0.999) return Alone(alone, aloneCell);
+        // Everything on page 1 when it can be: each block in a column of its
+        // own if possible, then the largest clue font, then the largest grid.
         for (const bool blockPerColumn : {true, false})
             for (double points = kLargestCluePoints; points >= kSmallestCluePoints; points -= 1)
-                for (const double share : kGridShares)
-                    if (Layout l = Make(points, share, blockPerColumn); l.cluePages == 1) return l;
-        return Make(kContinuedCluePoints, kGridShares[0], false);
+                for (const double share : kGridShares) {
+                    if (share != kGridShares[0] && CellBesideClues(share) < kBookCellMm * pages_.Mm()) break;
+                    PuzzlePlan plan = BesideClues(share, points, blockPerColumn);
+                    if (ClueColumns(blocks_, points, pages_.Device(), further_.front().width()).FlowInto(plan.columns).pages <= 1)
+                        return plan;
+                }
+        return BesideClues(kGridShares[0], kContinuedCluePoints, false);
     }
 
-    QRectF TitleRect() const {
-        const QFontMetricsF metrics(TitleFont(), &device_);
-        return QRectF(page_.left(), page_.top(), page_.width(), metrics.height());
-    }
-    QFont TitleFont() const { return PrintFont(true, kTitlePoints, true); }
-    QFont ClueFont(double points, bool heading) const { return PrintFont(true, points, heading); }
-    QRectF Page() const { return page_; }
-    double Gap() const { return 12 * pt_; }
+    const std::vector<ClueBlock>& Blocks() const { return blocks_; }
 
 private:
-    // With `blockPerColumn` the vertical block starts a column of its own.
-    Layout Make(double points, double share, bool blockPerColumn) const {
-        Layout l;
-        l.points = points;
-        l.title = TitleRect();
-        const Grid& g = crossword_.grid;
-        const double top = l.title.bottom() + Gap();
-        l.cell = std::min(page_.width() / g.GridWidth, share * page_.height() / g.GridHeight);
-        const QSizeF size(l.cell * g.GridWidth, l.cell * g.GridHeight);
-        l.grid = QRectF(QPointF(page_.center().x() - size.width() / 2, top), size);
-        Flow(l, QRectF(page_.left(), l.grid.bottom() + Gap(), page_.width(), page_.bottom() - l.grid.bottom() - Gap()),
-             blockPerColumn);
-        return l;
+    double CellBesideClues(double share) const {
+        const double height = text_.height() - header_;
+        return std::min({kLargestCellMm * pages_.Mm(), text_.width() / grid_.GridWidth, share * height / grid_.GridHeight});
     }
 
-    double ItemHeight(const ClueItem& item, double points, double width) const {
-        const QFontMetricsF metrics(ClueFont(points, item.heading), &device_);
-        const double spacing = metrics.height() * (item.heading ? 0.5 : 0.15);
-        return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, item.text).height() + spacing;
+    PuzzlePlan BesideClues(double share, double points, bool blockPerColumn) const {
+        PuzzlePlan plan;
+        plan.cell = CellBesideClues(share);
+        plan.gridArea = QRectF(text_.left(), text_.top() + header_, text_.width(), text_.height() - header_);
+        plan.points = points;
+        const double gap = kGapMm * pages_.Mm();
+        const double below = plan.gridArea.top() + GridSize(grid_, plan.cell).height() + gap;
+        plan.columns.first = SplitIntoColumns(QRectF(text_.left(), below, text_.width(), text_.bottom() - below),
+                                              kClueColumns, gap);
+        plan.columns.further = further_;
+        plan.columns.blockPerColumn = blockPerColumn;
+        return plan;
     }
 
-    // Fills the columns of page 1's clue area, then of whole pages.
-    void Flow(Layout& l, QRectF area, bool blockPerColumn) const {
-        const double gap = Gap();
-        const double width = (page_.width() - (kClueColumns - 1) * gap) / kClueColumns;
-        int page = 0, column = 0;
-        double y = area.top();
-        for (size_t i = 0; i < items_.size(); ++i) {
-            const ClueItem& item = items_[i];
-            double needed = ItemHeight(item, l.points, width);
-            // A heading stays with the first clue of its block.
-            if (item.heading && i + 1 < items_.size()) needed += ItemHeight(items_[i + 1], l.points, width);
-            const bool opensColumn = blockPerColumn && item.heading && i > 0;
-            if ((y + needed > area.bottom() || opensColumn) && y > area.top()) {
-                if (++column == kClueColumns) {
-                    column = 0;
-                    ++page;
-                    area = page_;
-                }
-                y = area.top();
-            }
-            const double height = ItemHeight(item, l.points, width);
-            l.placed.push_back({page, QRectF(page_.left() + column * (width + gap), y, width, height), &item});
-            y += height;
-        }
-        l.cluePages = page + 1;
+    PuzzlePlan Alone(Orientation orientation, double cell) const {
+        PuzzlePlan plan;
+        plan.gridAlone = true;
+        plan.gridOrientation = orientation;
+        plan.gridArea = GridArea(pages_, orientation, header_);
+        plan.cell = cell;
+        plan.columns.first = plan.columns.further = further_;
+        return plan;
     }
 
-    QPagedPaintDevice& device_;
-    const PrintedCrossword& crossword_;
-    std::vector<ClueItem> items_;
-    double pt_;
-    QRectF page_;
-
+    const PrintedPages& pages_;
+    const Grid& grid_;
+    std::vector<ClueBlock> blocks_;
+    double header_;
+    QRectF text_;
+    std::vector<QRectF> further_;
 };
-
-void DrawTitle(QPainter& painter, const PageLayouter& pages, const QString& title) {
-    painter.setFont(pages.TitleFont());
-    painter.drawText(pages.TitleRect(), Qt::AlignHCenter | Qt::AlignTop, title);
-}
-
-// The solution grid, as large as the page below the title allows.
-void DrawSolutionPage(QPainter& painter, const PageLayouter& pages, const PrintedCrossword& crossword) {
-    const Grid& g = crossword.grid;
-    DrawTitle(painter, pages, QString::fromStdString(crossword.title) + QStringLiteral(" — ответы"));
-    const QRectF page = pages.Page();
-    const double top = pages.TitleRect().bottom() + pages.Gap();
-    const double cell = std::min(page.width() / g.GridWidth, (page.bottom() - top) / g.GridHeight);
-    DrawGrid(painter, g, QPointF(page.center().x() - cell * g.GridWidth / 2, top), cell, true);
-}
 
 }  // namespace
 
 PrintedCrossword MakePrintedCrossword(const Grid& grid, const std::vector<std::string>& clueLines,
-                                      const std::string& title) {
-    return {grid, title, CluesOfSlots(grid, clueLines)};
+                                      CrosswordProperties properties) {
+    return {grid, std::move(properties), CluesOfSlots(grid, clueLines)};
+}
+
+double FittingCellSize(const Grid& grid, const QSizeF& area, double mm) {
+    return std::min({kLargestCellMm * mm, area.width() / grid.GridWidth, area.height() / grid.GridHeight});
+}
+
+double PaintPuzzlePages(PrintedPages& pages, const PrintedCrossword& crossword) {
+    const PuzzlePlanner planner(pages, crossword);
+    const PuzzlePlan plan = planner.Best();
+    pages.StartPage(plan.gridOrientation);
+    pages.DrawHeader(Utf8(crossword.properties.title), Utf8(crossword.properties.author));
+    DrawGrid(pages.Painter(), crossword.grid, GridOrigin(plan.gridArea, crossword.grid, plan.cell), plan.cell, false);
+
+    const ClueColumns clues(planner.Blocks(), plan.points, pages.Device(), plan.columns.further.front().width());
+    int page = plan.gridAlone ? -1 : 0;  // the clue page being painted
+    for (const ClueColumns::PlacedLine& line : clues.FlowInto(plan.columns).lines) {
+        for (; page < line.page; ++page) pages.StartPage(QPageLayout::Portrait);
+        clues.Draw(pages.Painter(), line);
+    }
+    return plan.cell;
+}
+
+void PaintSolutionPage(PrintedPages& pages, const PrintedCrossword& crossword, double largestCell) {
+    const Grid& grid = crossword.grid;
+    const QString author = Utf8(crossword.properties.author);
+    const double header = pages.HeaderHeight(author);
+    const Orientation orientation = GridPageOrientation(pages, grid, header);
+    const QRectF area = GridArea(pages, orientation, header);
+    const double cell = std::min(largestCell, FittingCellSize(grid, area.size(), pages.Mm()));
+    pages.StartPage(orientation);
+    pages.DrawHeader(Utf8(crossword.properties.title) + QStringLiteral(" — ответы"), author);
+    DrawGrid(pages.Painter(), grid, GridOrigin(area, grid, cell), cell, true);
 }
 
 void PaintCrosswordPages(QPagedPaintDevice& device, const PrintedCrossword& crossword) {
-    const PageLayouter pages(device, crossword);
-    const Layout layout = pages.Best();
-    QPainter painter;
-    if (!painter.begin(&device)) throw UserError("Не удалось начать печать: принтер или файл недоступен.");
-    painter.setPen(Qt::black);
-    DrawTitle(painter, pages, QString::fromStdString(crossword.title));
-    DrawGrid(painter, crossword.grid, layout.grid.topLeft(), layout.cell, false);
-    int page = 0;
-    for (const PlacedItem& p : layout.placed) {
-        for (; page < p.page; ++page) device.newPage();
-        painter.setFont(pages.ClueFont(layout.points, p.item->heading));
-        painter.drawText(p.rect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, p.item->text);
-    }
-    device.newPage();
-    DrawSolutionPage(painter, pages, crossword);
+    PrintedPages pages(device, Utf8(crossword.properties.copyright));
+    const double cell = PaintPuzzlePages(pages, crossword);
+    PaintSolutionPage(pages, crossword, cell);
 }
 
 std::string EncodePdf(const PrintedCrossword& crossword) {
@@ -185,8 +176,7 @@ std::string EncodePdf(const PrintedCrossword& crossword) {
     {
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setTitle(QString::fromStdString(crossword.title));
+        writer.setTitle(Utf8(crossword.properties.title));
         writer.setCreator(QStringLiteral("Вердан"));
         PaintCrosswordPages(writer, crossword);
     }

@@ -12,6 +12,11 @@ namespace verdan {
 namespace {
 
 constexpr double kSvgCell = 30;
+constexpr double kSmallestNumberPoints = 5;
+// The pens, in points whatever the cell size: thin between cells, a thicker
+// frame around the letter cells.
+constexpr double kCellLinePoints = 0.5;
+constexpr double kFramePoints = 1.5;
 const QString kWidestNumber = QStringLiteral("888");
 const QString kWidestLetters = QStringLiteral("ЖМШЩЮФЫ");
 
@@ -50,7 +55,11 @@ QFont PrintFont(bool serif, double points, bool bold) {
 CellTextLayout LayOutCellText(double s, QPaintDevice* device) {
     const double pad = s * 0.07;
     CellTextLayout layout;
-    layout.numberBox = QRectF(pad, pad, s - 2 * pad, s * 0.28);
+    // As tall as a quarter of the cell, and never below the smallest
+    // readable number while the cell leaves room for its letter (5 % over
+    // it, so that the fitting's steps of 3 % stay above it).
+    const double readable = QFontMetricsF(PrintFont(false, kSmallestNumberPoints * 1.05, false), device).height();
+    layout.numberBox = QRectF(pad, pad, s - 2 * pad, std::clamp(readable, s * 0.28, s * 0.45));
     const double letterTop = layout.numberBox.bottom() + s * 0.03;
     layout.letterBox = QRectF(pad, letterTop, s - 2 * pad, s - pad - letterTop);
     layout.numberFont = FitFont(PrintFont(false, 1, false), kWidestNumber, false, layout.numberBox.size(), device);
@@ -58,11 +67,36 @@ CellTextLayout LayOutCellText(double s, QPaintDevice* device) {
     return layout;
 }
 
+namespace {
+
+// The edges of the letter cells that border no other letter cell.
+void DrawFrame(QPainter& painter, const Grid& grid, QPointF origin, double s) {
+    const double pt = painter.device()->logicalDpiY() / 72.0;
+    QPen pen(Qt::black, kFramePoints * pt);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    const auto letter = [&](int x, int y) {
+        return x >= 1 && y >= 1 && x <= grid.GridWidth && y <= grid.GridHeight && IsLetterCode(grid.GridCodes[x][y]);
+    };
+    for (int y = 1; y <= grid.GridHeight; ++y)
+        for (int x = 1; x <= grid.GridWidth; ++x) {
+            if (!letter(x, y)) continue;
+            const QPointF a = origin + QPointF((x - 1) * s, (y - 1) * s), b = a + QPointF(s, 0), c = a + QPointF(0, s),
+                          d = a + QPointF(s, s);
+            if (!letter(x, y - 1)) painter.drawLine(a, b);
+            if (!letter(x, y + 1)) painter.drawLine(c, d);
+            if (!letter(x - 1, y)) painter.drawLine(a, c);
+            if (!letter(x + 1, y)) painter.drawLine(b, d);
+        }
+}
+
+}  // namespace
+
 void DrawGrid(QPainter& painter, const Grid& grid, QPointF origin, double s, bool withLetters) {
     const CellNumbers numbers = NumberFirstCells(grid);
     const CellTextLayout text = LayOutCellText(s, painter.device());
     painter.save();
-    painter.setPen(QPen(Qt::black, std::max(s * 0.035, 1.0)));
+    painter.setPen(QPen(Qt::black, kCellLinePoints * painter.device()->logicalDpiY() / 72.0));
     painter.setBrush(Qt::white);
     for (int y = 1; y <= grid.GridHeight; ++y)
         for (int x = 1; x <= grid.GridWidth; ++x) {
@@ -80,6 +114,7 @@ void DrawGrid(QPainter& painter, const Grid& grid, QPointF origin, double s, boo
                 painter.drawText(text.letterBox.translated(corner), Qt::AlignCenter, LetterText(letter));
             }
         }
+    DrawFrame(painter, grid, origin, s);
     painter.restore();
 }
 

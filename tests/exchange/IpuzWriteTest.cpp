@@ -22,7 +22,7 @@ Grid FourByFourFilled() {
 TEST_F(IpuzFiles, WritesVersionKindSizeNumbersLettersCluesAndTitle) {
     std::vector<std::string> clues = FourByFourClues();
     clues[2] = Cp("3. *???*");  // the word of 3 across was not found: its cell (2, 3) stays empty
-    const std::string bytes = FormatIpuz(FourByFourFilled(), clues, "four");
+    const std::string bytes = FormatIpuz(FourByFourFilled(), clues, {"four", {}, {}});
 
     QJsonObject expected = FourByFourIpuz();
     expected["solution"] = WithCell(expected["solution"].toArray(), 2, 3, "");
@@ -41,10 +41,30 @@ TEST_F(IpuzFiles, WritesVersionKindSizeNumbersLettersCluesAndTitle) {
     EXPECT_EQ(back.clues, clues);
 }
 
+// Title, author and copyright go into the file and come back; author and
+// copyright only when given.
+TEST_F(IpuzFiles, TitleAuthorAndCopyrightAreWrittenAndReadBack) {
+    const CrosswordProperties full{"Кроссворд недели", "И. Петров", "© 2027 И. Петров"};
+    const CrosswordProperties titleOnly{"four", "", ""};
+    for (const CrosswordProperties& properties : {full, titleOnly}) {
+        SCOPED_TRACE(properties.title);
+        const std::string bytes = FormatIpuz(FourByFourFilled(), FourByFourClues(), properties);
+        const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
+        EXPECT_EQ(root.contains("author"), !properties.author.empty());
+        EXPECT_EQ(root.contains("copyright"), !properties.copyright.empty());
+        EXPECT_EQ(Read(dir.Write("p.ipuz", bytes)).properties, properties);
+    }
+    // Another program's fields of another kind count as missing.
+    QJsonObject other = FourByFourIpuz();
+    other["author"] = QJsonArray{"a", "b"};
+    other["copyright"] = 2027;
+    EXPECT_EQ(Read(Write(other)).properties, (CrosswordProperties{"four", "", ""}));
+}
+
 TEST_F(IpuzFiles, AClueListThatMissesASlotIsNotWritten) {
     std::vector<std::string> clues = FourByFourClues();
     clues.pop_back();
-    EXPECT_THROW(FormatIpuz(FourByFourFilled(), clues, "four"), UserError);
+    EXPECT_THROW(FormatIpuz(FourByFourFilled(), clues, {"four", {}, {}}), UserError);
 }
 
 // Every shipped template filled from the general section, exported and
@@ -53,7 +73,7 @@ TEST_F(IpuzFiles, EveryShippedTemplateFilledComesBackAsTheSameCrossword) {
     for (const auto& templateFile : ShippedTemplates()) {
         SCOPED_TRACE(templateFile.string());
         const FilledTemplate filled = FillShipped(templateFile);
-        const auto file = dir.Write("x.ipuz", FormatIpuz(filled.grid, filled.clues, CrosswordTitle(templateFile)));
+        const auto file = dir.Write("x.ipuz", FormatIpuz(filled.grid, filled.clues, {CrosswordTitle(templateFile), {}, {}}));
         const IpuzCrossword back = Read(file);
         EXPECT_EQ(back.templateText, ReadFileBytes(templateFile));
         for (int y = 0; y <= kMaxGrid; ++y)

@@ -52,6 +52,38 @@ inline std::string PdfText(const std::filesystem::path& pdf, int firstPage = 0, 
     return text.simplified().toStdString();
 }
 
+// A word of a page as `pdftotext -bbox` places it, in points from the page's top left corner.
+struct PdfWord {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+    double Height() const { return yMax - yMin; }
+};
+struct PdfPageWords {
+    double width = 0, height = 0;  // points
+    std::vector<PdfWord> words;    // in reading order
+};
+
+inline std::vector<PdfPageWords> PdfWords(const std::filesystem::path& pdf) {
+    const QString html = QString::fromStdString(RunPoppler("pdftotext", {"-bbox", PdfArg(pdf), "-"}));
+    static const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PdfPageWords> pages;
+    for (const QString& part : html.split("</page>")) {
+        const auto p = page.match(part);
+        if (!p.hasMatch()) continue;
+        PdfPageWords& words = pages.emplace_back();
+        words.width = p.captured(1).toDouble();
+        words.height = p.captured(2).toDouble();
+        for (auto w = word.globalMatch(part); w.hasNext();) {
+            const auto m = w.next();
+            words.words.push_back({m.captured(5).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                   m.captured(3).toDouble(), m.captured(4).toDouble()});
+        }
+    }
+    return pages;
+}
+
 // Both headings and every clue as "n. question" in `text`.
 inline void ExpectEveryClue(const std::string& text, const SlotClues& clues) {
     EXPECT_NE(text.find("ПО ГОРИЗОНТАЛИ"), std::string::npos);

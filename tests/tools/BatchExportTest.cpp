@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 
 #include "core/ClueList.h"
+#include "core/CrosswordProperties.h"
 #include "core/Project.h"
 #include "core/SlotClues.h"
 #include "core/TextFile.h"
@@ -78,6 +79,31 @@ TEST_F(BatchExport, ConvertWritesTheSameFilesFromAnExportedProject) {
     EXPECT_EQ(PdfText(dir / "x.pdf"), PdfText(out / "c.pdf"));
 }
 
+// What --title, --author and --copyright say heads the pages, goes into
+// the ipuz and the web page, and stays with the project for convert, where
+// the command line may say otherwise again.
+TEST_F(BatchExport, TitleAuthorAndCopyrightGoIntoEveryFileAndStayWithTheProject) {
+    const fs::path out = dir / "out";
+    const ToolRun fill = RunBatchTool({"fill", Arg(Classic()), "--seed", "1", "--out", Arg(out), "--title",
+                                       "Кроссворд недели", "--author", "И. Петров", "--copyright=© 2027 И. Петров",
+                                       "--pdf", Arg(dir / "c.pdf"), "--html", Arg(dir / "c.html")});
+    ASSERT_EQ(fill.exitCode, 0) << fill.err;
+    EXPECT_TRUE(PdfText(dir / "c.pdf", 1, 1).starts_with("Кроссворд недели И. Петров 1 "));
+    EXPECT_NE(PdfText(dir / "c.pdf", 1, 1).find("© 2027 И. Петров"), std::string::npos);
+    EXPECT_NE(ReadBytes(dir / "c.html").find("<title>Кроссворд недели</title>"), std::string::npos);
+    EXPECT_EQ(ReadBytes(out / kPropertiesFileName),
+              "title=Кроссворд недели\r\nauthor=И. Петров\r\ncopyright=© 2027 И. Петров\r\n");
+
+    const auto defLines = ReadDefLines(ToolDir() / "Def.txt");
+    ASSERT_EQ(RunBatchTool({"convert", Arg(out), "--ipuz", Arg(dir / "kept.ipuz")}).exitCode, 0);
+    EXPECT_EQ(ReadIpuz(dir / "kept.ipuz", defLines).properties,
+              (CrosswordProperties{"Кроссворд недели", "И. Петров", "© 2027 И. Петров"}));
+    ASSERT_EQ(RunBatchTool({"convert", Arg(out), "--ipuz", Arg(dir / "new.ipuz"), "--title", "Другой", "--author", ""})
+                  .exitCode,
+              0);
+    EXPECT_EQ(ReadIpuz(dir / "new.ipuz", defLines).properties, (CrosswordProperties{"Другой", "", "© 2027 И. Петров"}));
+}
+
 TEST_F(BatchExport, AFailedOutputWritesNoneOfTheFiles) {
     const fs::path out = dir / "out";
     const ToolRun fill = RunBatchTool({"fill", Arg(Classic()), "--seed", "1", "--out", Arg(out), "--ipuz",
@@ -106,6 +132,9 @@ TEST_F(BatchExport, UsageErrorsExitWithTwo) {
         {"convert", Arg(dir.path()), "--pdf"},
         {"fill", t, "--svg", ""},
         {"info", t, "--ipuz", "x.ipuz"},
+        {"info", t, "--title", "Т"},
+        {"fill", t, "--author", "две\nстроки"},
+        {"convert", Arg(dir.path()), "--html"},
     };
     for (const QStringList& arguments : usageErrors) {
         const ToolRun run = RunBatchTool(arguments);
@@ -113,7 +142,7 @@ TEST_F(BatchExport, UsageErrorsExitWithTwo) {
         EXPECT_NE(run.err.find("Использование:"), std::string::npos) << run.err;
     }
     const ToolRun help = RunBatchTool({"--help"});
-    for (const char* expected : {"verdan-batch convert ПАПКА", "--pdf ФАЙЛ", "--svg ФАЙЛ", "--ipuz ФАЙЛ"})
+    for (const char* expected : {"verdan-batch convert ПАПКА", "--pdf ФАЙЛ", "--svg ФАЙЛ", "--ipuz ФАЙЛ", "--html ФАЙЛ", "--title ТЕКСТ"})
         EXPECT_NE(help.out.find(expected), std::string::npos) << expected;
 }
 

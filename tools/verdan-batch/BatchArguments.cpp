@@ -14,16 +14,31 @@ BatchCommand CommandOf(const std::string& name) {
     throw UsageError(name.empty() ? "не указана команда." : "неизвестная команда «" + name + "».");
 }
 
-bool IsExchangeOption(const std::string& name) { return name == "--pdf" || name == "--svg" || name == "--ipuz"; }
+bool IsExchangeOption(const std::string& name) {
+    return name == "--pdf" || name == "--svg" || name == "--ipuz" || name == "--html";
+}
 
 std::filesystem::path& ExchangeFile(BatchArguments& parsed, const std::string& name) {
+    if (name == "--html") return parsed.htmlFile;
     return name == "--pdf" ? parsed.pdfFile : name == "--svg" ? parsed.svgFile : parsed.ipuzFile;
+}
+
+bool IsPropertyOption(const std::string& name) {
+    return name == "--title" || name == "--author" || name == "--copyright";
+}
+
+std::optional<std::string>& Property(BatchArguments& parsed, const std::string& name) {
+    return name == "--title" ? parsed.title : name == "--author" ? parsed.author : parsed.copyright;
 }
 
 void ApplyOption(BatchArguments& parsed, const std::string& name, const std::string& value) {
     if (IsExchangeOption(name)) {
         if (value.empty()) throw UsageError("пустое имя файла в " + name + ".");
         ExchangeFile(parsed, name) = value;
+    } else if (IsPropertyOption(name)) {
+        if (value.find_first_of("\r\n") != std::string::npos)
+            throw UsageError("значение " + name + " должно быть одной строкой.");
+        Property(parsed, name) = value;
     } else if (name == "--section") {
         if (value.empty()) throw UsageError("пустое имя раздела в --section.");
         parsed.section = value;
@@ -49,7 +64,8 @@ bool IsFillOption(const std::string& name) {
 }
 
 bool TakesOption(BatchCommand command, const std::string& name) {
-    if (IsExchangeOption(name)) return command == BatchCommand::Fill || command == BatchCommand::Convert;
+    if (IsExchangeOption(name) || IsPropertyOption(name))
+        return command == BatchCommand::Fill || command == BatchCommand::Convert;
     return command == BatchCommand::Fill && IsFillOption(name);
 }
 
@@ -90,8 +106,8 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
     if (positional.empty()) throw UsageError(convert ? "не указана папка проекта." : "не указан файл шаблона.");
     if (positional.size() > 1) throw UsageError("лишний аргумент «" + positional[1] + "».");
     if (convert) {
-        if (parsed.pdfFile.empty() && parsed.svgFile.empty() && parsed.ipuzFile.empty())
-            throw UsageError("не указано, что записать: --pdf, --svg или --ipuz.");
+        if (parsed.pdfFile.empty() && parsed.svgFile.empty() && parsed.ipuzFile.empty() && parsed.htmlFile.empty())
+            throw UsageError("не указано, что записать: --pdf, --svg, --ipuz или --html.");
         parsed.projectFolder = positional.front();
         return parsed;
     }
@@ -108,8 +124,10 @@ std::string UsageText() {
            "  verdan-batch info ШАБЛОН\n"
            "  verdan-batch fill ШАБЛОН [--complete [--time-limit СЕКУНДЫ] [--avoid ФАЙЛ]]\n"
            "                   [--section РАЗДЕЛ] [--seed N] [--out ПАПКА]\n"
-           "                   [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ]\n"
-           "  verdan-batch convert ПАПКА [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ]\n"
+           "                   [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ] [--html ФАЙЛ]\n"
+           "                   [--title ТЕКСТ] [--author ТЕКСТ] [--copyright ТЕКСТ]\n"
+           "  verdan-batch convert ПАПКА [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ] [--html ФАЙЛ]\n"
+           "                   [--title ТЕКСТ] [--author ТЕКСТ] [--copyright ТЕКСТ]\n"
            "\n"
            "info  размер шаблона и его слова в порядке заполнения.\n"
            "fill  заполняет шаблон и записывает в ПАПКУ (по умолчанию текущую) Main.cpr,\n"
@@ -126,6 +144,10 @@ std::string UsageText() {
            "--pdf ФАЙЛ  страницы для печати: пустая сетка с вопросами, затем ответы (A4).\n"
            "--svg ФАЙЛ  пустая сетка с номерами в SVG.\n"
            "--ipuz ФАЙЛ  кроссворд в формате ipuz для других программ.\n"
+           "--html ФАЙЛ  страница, на которой кроссворд решают в браузере.\n"
+           "--title, --author, --copyright  название, автор и строка об авторских правах\n"
+           "      в заголовке страниц и в файлах; название по умолчанию — имя шаблона\n"
+           "      (для convert — то, что записано в проекте).\n"
            "Все файлы записываются вместе или ни один.\n";
 }
 

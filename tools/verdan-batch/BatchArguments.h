@@ -3,8 +3,10 @@
 //   verdan-batch info TEMPLATE
 //   verdan-batch fill TEMPLATE [--complete [--time-limit SECONDS] [--avoid FILE]] [--section NAME_OR_PATH]
 //                     [--seed N] [--out DIR]
-//                     [--pdf FILE] [--svg FILE] [--ipuz FILE]
-//   verdan-batch convert DIR [--pdf FILE] [--svg FILE] [--ipuz FILE]
+//                     [--pdf FILE] [--svg FILE] [--ipuz FILE] [--html FILE]
+//                     [--title TEXT] [--author TEXT] [--copyright TEXT]
+//   verdan-batch convert DIR [--pdf FILE] [--svg FILE] [--ipuz FILE] [--html FILE]
+//                     [--title TEXT] [--author TEXT] [--copyright TEXT]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -33,6 +35,12 @@ struct BatchArguments {
     std::filesystem::path pdfFile;
     std::filesystem::path svgFile;  // the blank numbered grid
     std::filesystem::path ipuzFile;
+    std::filesystem::path htmlFile;  // the page that plays the crossword in a browser
+    // What the pages and files say of the crossword; none: the project's own
+    // (convert) or the template's name as the title.
+    std::optional<std::string> title;
+    std::optional<std::string> author;
+    std::optional<std::string> copyright;
 };
 
 // A command line that does not follow the usage; the message is Russian (UTF-8).

@@ -20,6 +20,8 @@
 #include "core/Slots.h"
 #include "core/TemplateFile.h"
 #include "core/TextFile.h"
+#include "core/CrosswordProperties.h"
+#include "exchange/HtmlPage.h"
 #include "exchange/Ipuz.h"
 #include "render/Pictures.h"
 #include "render/PrintPages.h"
@@ -68,7 +70,7 @@ private:
 // The files of --pdf, --svg and --ipuz that were asked for.
 std::vector<fs::path> ExchangeFiles(const BatchArguments& arguments) {
     std::vector<fs::path> files;
-    for (const fs::path& file : {arguments.pdfFile, arguments.svgFile, arguments.ipuzFile})
+    for (const fs::path& file : {arguments.pdfFile, arguments.svgFile, arguments.ipuzFile, arguments.htmlFile})
         if (!file.empty()) files.push_back(file);
     return files;
 }
@@ -81,24 +83,42 @@ void RefuseFileNamedTwice(const std::vector<fs::path>& files) {
                 throw UserError("Файл " + DisplayPath(files[j]) + " указан дважды: каждый файл записывается один раз.");
 }
 
+// What the command line gives, over what the crossword has.
+CrosswordProperties WithArguments(CrosswordProperties properties, const BatchArguments& arguments) {
+    if (arguments.title && !arguments.title->empty()) properties.title = *arguments.title;
+    if (arguments.author) properties.author = *arguments.author;
+    if (arguments.copyright) properties.copyright = *arguments.copyright;
+    return properties;
+}
+
+bool GivesProperties(const BatchArguments& arguments) {
+    return arguments.title || arguments.author || arguments.copyright;
+}
+
 void AddExchangeFiles(AtomicFileSet& files, const BatchArguments& arguments, const Grid& grid,
-                      const std::vector<std::string>& clues, const std::string& title) {
-    if (!arguments.pdfFile.empty()) files.Add(arguments.pdfFile, EncodePdf(MakePrintedCrossword(grid, clues, title)));
-    if (!arguments.svgFile.empty()) files.Add(arguments.svgFile, EncodeSvg(grid, false, title));
-    if (!arguments.ipuzFile.empty()) files.Add(arguments.ipuzFile, FormatIpuz(grid, clues, title));
+                      const std::vector<std::string>& clues, const CrosswordProperties& properties) {
+    if (!arguments.pdfFile.empty())
+        files.Add(arguments.pdfFile, EncodePdf(MakePrintedCrossword(grid, clues, properties)));
+    if (!arguments.svgFile.empty()) files.Add(arguments.svgFile, EncodeSvg(grid, false, properties.title));
+    if (!arguments.ipuzFile.empty()) files.Add(arguments.ipuzFile, FormatIpuz(grid, clues, properties));
+    if (!arguments.htmlFile.empty()) files.Add(arguments.htmlFile, FormatHtmlPage(grid, clues, properties));
 }
 
 void WriteFillFiles(const BatchArguments& arguments, const Grid& grid, const std::string& templateLine,
-                    const PictureInputs& pictures, const std::vector<std::string>& clues, const std::string& title) {
+                    const PictureInputs& pictures, const std::vector<std::string>& clues,
+                    const CrosswordProperties& properties) {
     const fs::path& folder = arguments.outDir;
     std::vector<fs::path> names = ExchangeFiles(arguments);
     for (const char* own : {kFreePictureName, kFillPictureName, kClueFileName, kProjectFileName})
         names.push_back(folder / own);
+    if (GivesProperties(arguments)) names.push_back(folder / kPropertiesFileName);
     RefuseFileNamedTwice(names);
     CreatedFolders created(folder);
     AtomicFileSet files;
     AddCrosswordFiles(files, folder, grid, pictures.cellPicture, *pictures.fonts, clues);
-    AddExchangeFiles(files, arguments, grid, clues, title);
+    AddExchangeFiles(files, arguments, grid, clues, properties);
+    // The project keeps what the command line said of it.
+    if (GivesProperties(arguments)) files.Add(folder / kPropertiesFileName, FormatProperties(properties));
     // Renamed last: a Main.cpr in the folder means that all four were written.
     files.Add(folder / kProjectFileName, FormatProjectFile(templateLine, grid));
     files.Commit();
@@ -195,7 +215,8 @@ PictureInputs LoadPictureInputs(const fs::path& appDir, const std::function<void
 void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, const PictureInputs& pictures,
                std::ostream& out) {
     const ProgramState& state = filled.state;
-    WriteFillFiles(arguments, state.grid, filled.templateLine, pictures, filled.clues, CrosswordTitle(state.TemplateFile));
+    WriteFillFiles(arguments, state.grid, filled.templateLine, pictures, filled.clues,
+                   WithArguments({CrosswordTitle(state.TemplateFile), {}, {}}, arguments));
     const int slotTotal = state.slotList.SlotCount - 1;
     out << "Заполнено " << state.FilledCount << " из " << slotTotal << " (" << ProgressPercent(state.FilledCount, slotTotal)
         << "%)";
@@ -219,7 +240,9 @@ void RunConvert(const BatchArguments& arguments, std::ostream& out) {
     const std::vector<fs::path> names = ExchangeFiles(arguments);
     RefuseFileNamedTwice(names);
     AtomicFileSet files;
-    AddExchangeFiles(files, arguments, grid, project.clues, CrosswordTitle(project.TemplateFile));
+    const CrosswordProperties properties =
+        WithArguments(ReadProjectProperties(arguments.projectFolder, CrosswordTitle(project.TemplateFile)), arguments);
+    AddExchangeFiles(files, arguments, grid, project.clues, properties);
     files.Commit();
     out << "Записаны файлы: ";
     for (size_t i = 0; i < names.size(); ++i) out << (i ? ", " : "") << DisplayPath(names[i]);

@@ -60,14 +60,15 @@ PictureInputs LoadPictureInputs(const std::filesystem::path& appDir, const std::
 AvoidList ReadAvoidList(const std::filesystem::path& file);
 
 // Writes Cross_Free.bmp, Cross_Fill.bmp, Question.rtf, the files of --pdf,
-// --svg and --ipuz and Main.cpr as one set of temporary files renamed at the
-// end, Main.cpr last; then "Заполнено F из S (P%)" on `out`, with --avoid
+// --svg, --ipuz and --html, Properties.txt when --title, --author or
+// --copyright is given, and Main.cpr as one set of temporary files renamed at
+// the end, Main.cpr last; then "Заполнено F из S (P%)" on `out`, with --avoid
 // followed by "; слов из списка --avoid: N". Needs a QGuiApplication.
 void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, const PictureInputs& pictures,
                std::ostream& out);
 
-// Reads the project in the folder and writes the files of --pdf, --svg and
-// --ipuz, all or none; then "Записаны файлы: …" on `out`. Needs a QGuiApplication.
+// Reads the project in the folder (with its Properties.txt, when there is
+// one) and writes the files of --pdf, --svg, --ipuz and --html, all or none; then "Записаны файлы: …" on `out`. Needs a QGuiApplication.
 void RunConvert(const BatchArguments& arguments, std::ostream& out);
 
 // A message as terminal lines: the line breaks of the message boxes ('\r') become '\n'.

@@ -20,7 +20,7 @@ namespace {
 QString Title(const Crossword& crossword) { return QString::fromStdString(crossword.Title()); }
 
 verdan::PrintedCrossword OnScreen(const Crossword& crossword) {
-    return verdan::MakePrintedCrossword(crossword.grid(), crossword.ClueLines(), crossword.Title());
+    return verdan::MakePrintedCrossword(crossword.grid(), crossword.ClueLines(), {crossword.Title(), {}, {}});
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void TForm1::miPrintClick() {
 
 void TForm1::miExportIpuzClick() {
     if (platform::IsBusy()) return;
-    const std::string ipuz = verdan::FormatIpuz(crossword.grid(), crossword.ClueLines(), crossword.Title());
+    const std::string ipuz = verdan::FormatIpuz(crossword.grid(), crossword.ClueLines(), {crossword.Title(), {}, {}});
     if (const auto file = ChooseExportFile("Экспорт в ipuz", "Файлы ipuz (*.ipuz)", "ipuz"))
         verdan::WriteFileAtomically(*file, ipuz);
 }

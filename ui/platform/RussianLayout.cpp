@@ -8,12 +8,13 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "core/RussianKeys.h"
+
 namespace platform {
 namespace {
 
-// The same keys of a US and a Russian keyboard, unshifted and shifted.
-const QString kLatin = QStringLiteral("`qwertyuiop[]asdfghjkl;'zxcvbnm,./~QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>?@#$^&");
-const QString kRussian = QStringLiteral("ёйцукенгшщзхъфывапролджэячсмитьбю.ЁЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ,\"№;:?");
+const QString kLatin = QString::fromUtf8(verdan::kLatinKeys.data(), verdan::kLatinKeys.size());
+const QString kRussian = QString::fromUtf8(verdan::kRussianKeys.data(), verdan::kRussianKeys.size());
 
 bool IsOwnTextInput(QObject* watched) {
     auto* widget = qobject_cast<QWidget*>(watched);
