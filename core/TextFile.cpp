@@ -186,13 +186,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string_view> SplitLineViews(std::string_view text) {
-    std::vector<std::string_view> lines;
-    LineReader reader(text);
-    while (const auto line = reader.Next()) lines.push_back(*line);
-    return lines;
-}
-
 std::string JoinLines(const std::vector<std::string>& lines, bool finalLineEnd) {
     std::string out;
     for (size_t i = 0; i < lines.size(); ++i) {

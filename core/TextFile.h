@@ -92,7 +92,6 @@ private:
 
 // All lines, as LineReader gives them.
 std::vector<std::string> SplitLines(std::string_view text);
-std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // The lines joined with CR LF; with `finalLineEnd` the last line is ended too.
 std::string JoinLines(const std::vector<std::string>& lines, bool finalLineEnd);
