@@ -67,7 +67,6 @@ CompleteFillResult FillTemplateComplete(ProgramState& state, SectionFile section
         best = filled;
         if (options.bestImproved) options.bestImproved(best);
     });
-    section.CheckTextKept("во время заполнения");
     const SlotWords found = search.Best();
     ProgramState searched = state;
     CompleteFillResult result{ApplySlotWords(searched, section, lexicon, found, std::move(defLines)), 0};

@@ -122,7 +122,6 @@ std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, 
         }
         if (options.afterSlot) options.afterSlot();
     }
-    section.CheckTextKept("во время заполнения");
     state.BaseWords.clear();
     return SlotClueList(state.grid, state.slotList, records, std::move(defLines), state.HorizClueCount);
 }

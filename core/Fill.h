@@ -76,8 +76,7 @@ std::vector<std::string> SlotClueList(const Grid& grid, const SlotList& slotList
 // Steps of a fill after the section and "Def.txt" are read: BaseIndex and
 // BaseWords from the section, FilledCount and HorizClueCount from 0, every
 // slot filled into state.grid, BaseWords emptied. Returns the sorted clue
-// list framed by the lines of "Def.txt". Throws UserError when the section's
-// file was cut short during the fill (SectionFile::CheckTextKept).
+// list framed by the lines of "Def.txt".
 std::vector<std::string> FillTemplate(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
                                       const FillOptions& options);
 

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "core/Errors.h"
+#include "core/Parallel.h"
 
 namespace verdan {
 namespace {
@@ -129,6 +130,38 @@ std::string InputFile::ReadAll() {
     } catch (const std::bad_alloc&) {
         throw NoMemoryToRead(file_);
     }
+}
+
+InputFile::Bytes InputFile::ReadInParts() {
+    constexpr size_t kBytesPerPart = 4 << 20;
+    const auto size = static_cast<size_t>(size_);
+    Bytes bytes;
+    try {
+        bytes.data.reset(new char[std::max<size_t>(size, 1)]);
+    } catch (const std::bad_alloc&) {
+        throw NoMemoryToRead(file_);
+    }
+    const int parts = PartCount(size, kBytesPerPart);
+    std::vector<size_t> got(static_cast<size_t>(parts), 0);
+    RunParts(parts, [&](int part) {
+        const PartRange range = PartOf(size, part, parts);
+        size_t& n = got[static_cast<size_t>(part)];
+        while (range.begin + n < range.end) {
+            const ssize_t r = ::pread(fd_.get(), bytes.data.get() + range.begin + n, range.end - range.begin - n,
+                                      static_cast<off_t>(range.begin + n));
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) throw UserError("Ошибка чтения файла " + DisplayPath(file_) + ".");
+            if (r == 0) break;
+            n += static_cast<size_t>(r);
+        }
+    });
+    // The bytes up to the first part that the file's new end cut short.
+    for (int part = 0; part < parts; ++part) {
+        const PartRange range = PartOf(size, part, parts);
+        bytes.size = range.begin + got[static_cast<size_t>(part)];
+        if (bytes.size < range.end) break;
+    }
+    return bytes;
 }
 
 std::string ReadFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,10 +44,18 @@ public:
     size_t Read(char* buffer, size_t size);
     // The rest of the file in one string.
     std::string ReadAll();
+    // The whole file as it was when opened (fewer bytes when it has been cut
+    // short since), read on several threads at once into a buffer that is
+    // not cleared first: each thread takes the fresh pages of its own part,
+    // where one thread would wait for every page of a large file in turn.
+    struct Bytes {
+        std::unique_ptr<char[]> data;
+        size_t size = 0;
+    };
+    Bytes ReadInParts();
     std::uintmax_t Size() const { return size_; }
 
 private:
-    friend class MappedFile;  // maps the open file instead of reading it
     InputFile(const std::filesystem::path& file, FileDescriptor fd, std::uintmax_t size, std::uintmax_t maxBytes);
 
     std::filesystem::path file_;

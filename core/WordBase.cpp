@@ -181,13 +181,7 @@ SectionFile::SectionFile(const TBaseIndex& index, const std::vector<std::string>
         *text += '\n';
     }
     records = RecordList(*text, ends);
-    ownText_ = std::move(text);
-}
-
-void SectionFile::CheckTextKept(const std::string& during) const {
-    if (mappedText_ && mappedText_->Truncated())
-        throw UserError("Файл раздела " + DisplayPath(mappedText_->File()) + " изменился " + during +
-                        ":\rдругая программа укоротила его. Повторите команду.");
+    text_ = std::move(text);
 }
 
 SectionFile ReadSectionFile(const std::filesystem::path& file, const FileLimits& limits) {
@@ -195,10 +189,9 @@ SectionFile ReadSectionFile(const std::filesystem::path& file, const FileLimits&
     if (!in) throw UserError(MissingSectionMessage(file));
     try {
         SectionFile section;
-        section.mappedText_ = MappedFile::Map(*in);
-        if (!section.mappedText_) section.ownText_ = std::make_shared<const std::string>(in->ReadAll());
-        ReadRecords(file, section.mappedText_ ? section.mappedText_->Text() : *section.ownText_, section);
-        section.CheckTextKept("во время чтения");
+        InputFile::Bytes bytes = in->ReadInParts();
+        ReadRecords(file, {bytes.data.get(), bytes.size}, section);
+        section.text_ = std::shared_ptr<const char[]>(std::move(bytes.data));
         return section;
     } catch (const std::bad_alloc&) {
         throw NoMemoryToRead(file);

@@ -17,7 +17,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/MappedFile.h"
 #include "core/RecordList.h"
 #include "core/TextFile.h"
 
@@ -77,10 +76,11 @@ void AdjustBaseIndex(TBaseIndex& index, int length, char sign);
 std::string FormatBaseHeader(const TBaseIndex& index);
 
 // The records of a section as whole lines, record index 0 .. N - 1: a
-// RecordList over the section's text, the file mapped into memory (or one
-// buffer), so that a section of a million records is two allocations, not
-// a million. Copies share the text, so a record's view stays valid as long
-// as any copy lives.
+// RecordList over the section's text, read whole into one buffer, so that a
+// section of a million records is two allocations, not a million. The text
+// is the program's own copy: another program that cuts the file short or
+// rewrites it while a fill runs changes nothing the fill sees. Copies share
+// the text, so a record's view stays valid as long as any copy lives.
 class SectionFile {
 public:
     SectionFile() = default;
@@ -90,15 +90,9 @@ public:
     TBaseIndex BaseIndex{};
     RecordList records;
 
-    // Refuses (UserError naming the file) a section whose file another
-    // program has cut short since it was mapped: some of its records may
-    // then read as zeros. `during` says when, e.g. "во время заполнения".
-    void CheckTextKept(const std::string& during) const;
-
 private:
     friend SectionFile ReadSectionFile(const std::filesystem::path& file, const FileLimits& limits);
-    std::shared_ptr<const std::string> ownText_;
-    std::shared_ptr<const MappedFile> mappedText_;
+    std::shared_ptr<const void> text_;  // the bytes the records are views of
 };
 
 // Reads a section file. A file that does not exist throws the

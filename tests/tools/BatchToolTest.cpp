@@ -15,6 +15,7 @@
 #include "core/WordBase.h"
 #include "tests/support/BatchTool.h"
 #include "tests/support/LatticeTemplate.h"
+#include "tests/support/MadeUpSections.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan::test {
@@ -31,33 +32,6 @@ constexpr std::string_view kFrameTemplate =
     "5\r\n2535\t1\t1\t1\t35\t\r\n1\t0\t0\t0\t1\t\r\n1\t0\t0\t0\t1\t\r\n1\t0\t0\t0\t1\t\r\n25\t1\t1\t1\t4\t";
 
 fs::path ToolDir() { return fs::path(VERDAN_BATCH_EXE).parent_path(); }
-
-// A section file with the records in length order.
-std::string SectionBytes(const std::vector<std::string>& records) {
-    TBaseIndex index{};
-    for (const auto& r : records) ++BaseIndexAt(index, static_cast<int>(RecordWord(r).size())).count;
-    std::vector<std::string> lines = {std::to_string(records.size()), FormatBaseHeader(index), ""};
-    lines.insert(lines.end(), records.begin(), records.end());
-    return JoinLines(lines, false);
-}
-
-// `perLength` made-up words of each length 2..9, none with a letter the fill
-// keeps off shared cells, so that the seed decides the fill.
-std::string LargeSection(int perLength) {
-    const std::string letters = Cp("АБВГДЕИКЛМНОПРСТУ");
-    std::uint32_t state = 12345;
-    std::vector<std::string> records;
-    for (int length = kMinWord; length <= kMaxWord; ++length)
-        for (int n = 0; n < perLength; ++n) {
-            std::string word;
-            for (int i = 0; i < length; ++i) {
-                state = state * 1103515245u + 12345u;
-                word += letters[(state >> 16) % letters.size()];
-            }
-            records.push_back(word + "\t\t" + Cp("Вопрос ") + std::to_string(records.size()));
-        }
-    return SectionBytes(records);
-}
 
 class BatchTool : public ::testing::Test {
 protected:
