@@ -2,8 +2,11 @@
 #include <QSplitter>
 #include <QTextDocument>
 #include <functional>
+#include <string_view>
+#include <sys/stat.h>
 
 #include "tests/support/UiFixture.h"
+#include "tests/support/Watchdog.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/Fonts.h"
@@ -76,8 +79,17 @@ TEST_F(Settings, ARememberedSectionWhoseFileIsGoneIsReportedLikeTheDefaultOne) {
     EXPECT_TRUE(form().StatusPanels[0]->text().isEmpty());
 }
 
-// Whatever stands in the file, the program starts on the defaults, without
-// a message; a garbled file is written whole again at the next choice.
+// What stands at a path: its kind, size and time of change.
+std::string Footprint(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return "none";
+    return std::to_string(st.st_mode) + " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) +
+           "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+// Whatever stands in the file, the program starts on the defaults at once,
+// without a message; what is no regular file of at most a megabyte is not
+// written over by the next choice (a garbled file is, see below).
 TEST_F(Settings, ABrokenOrUnreadableFileGivesTheDefaults) {
     const std::string garbled =
         "\xff\xfe[MainWindow]\ngeometry=@ByteArray(\x01\x02\x03)\nsplitter=nonsense\n[Memo]\nfont=,,,,\n"
@@ -88,6 +100,18 @@ TEST_F(Settings, ABrokenOrUnreadableFileGivesTheDefaults) {
     } cases[] = {
         {"garbled", [&] { dir.Write("config/verdan/verdan.ini", garbled); }},
         {"a folder in its place", [&] { std::filesystem::create_directories(SettingsPath()); }},
+        {"a named pipe", [&] {
+             std::filesystem::create_directories(SettingsPath().parent_path());
+             ASSERT_EQ(::mkfifo(SettingsPath().c_str(), 0600), 0);
+         }},
+        {"a 1 GB sparse file", [&] {
+             dir.Write("config/verdan/verdan.ini", "[Fill]\nsection=Child\n");
+             std::filesystem::resize_file(SettingsPath(), std::uintmax_t(1) << 30);
+         }},
+        {"a link to /dev/zero", [&] {
+             std::filesystem::create_directories(SettingsPath().parent_path());
+             std::filesystem::create_symlink("/dev/zero", SettingsPath());
+         }},
     };
     const QFont memoFont = platform::PixelFont(platform::kTimes, 16, true, true);
     for (const auto& c : cases) {
@@ -95,6 +119,8 @@ TEST_F(Settings, ABrokenOrUnreadableFileGivesTheDefaults) {
         program.reset();
         std::filesystem::remove_all(SettingsPath());
         c.spoil();
+        const std::string spoilt = Footprint(SettingsPath());
+        const test::Watchdog watchdog(std::string("start beside ") + c.what, std::chrono::seconds(20));
         Restart();
         Script script;
         Start();
@@ -107,6 +133,11 @@ TEST_F(Settings, ABrokenOrUnreadableFileGivesTheDefaults) {
         EXPECT_EQ(f.StatusPanels[0]->text(), "<Общий>");
         EXPECT_EQ(platform::DialogStartFolder(OpenTemplateDialog(f)), f.TemplatesFolder());
         EXPECT_TRUE(script.Messages().empty());
+        if (std::string_view(c.what) == "garbled") continue;
+        f.ThemeItems[5]->trigger();
+        f.close();
+        EXPECT_TRUE(f.ThemeItems[5]->isChecked());  // the choice holds for the run
+        EXPECT_EQ(Footprint(SettingsPath()), spoilt);
     }
 }
 

@@ -3,6 +3,8 @@
 // folder ($XDG_CONFIG_HOME, default ~/.config, + "/verdan/verdan.ini"),
 // never beside the program. A missing, unreadable or garbled file reads as
 // no settings: every reader checks its value and falls back to the default.
+// Anything but a regular file of at most 1 MB (a named pipe, a device, a
+// folder, a huge file) gives the defaults at once and is never written.
 #include <QSettings>
 #include <QString>
 
