@@ -10,6 +10,7 @@ void ShowStepInHint(QAction* action, const QString& step) {
     for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::NativeText);
     const QString caption = QString(action->text()).remove('&');
     const QString command = step.isEmpty() ? caption : caption + ' ' + step;
+    action->setStatusTip(command);  // a menu shows it in the status bar
     action->setToolTip(command + " (" + keys.join(", ") + ")");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Отменить" (Ctrl+Z) and "Повторить" (Ctrl+Shift+Z, Ctrl+Y) over a window's
-// history: each is on only while there is a step for it, and its hint names
-// that step and the keys.
+// history: each is on only while there is a step for it; its status tip
+// names that step, and its tool tip the step and the keys.
 #include <QAction>
 #include <QString>
 #include <QUndoStack>
