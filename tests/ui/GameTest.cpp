@@ -6,6 +6,7 @@
 
 #include "tests/support/UserInput.h"
 #include "tests/ui/ProjectFixture.h"
+#include "ui/Verdan/Game.h"
 #include "ui/Napravlenie/TNaprav.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/RussianLayout.h"
@@ -214,7 +215,7 @@ TEST_F(Game, EnterMovesOnInTheLastDirectionAndDotEmpties) {
     Type("\r");
     ExpectFocus(3, 2);
 
-    form().mode.ResultSaved();
+    form().crossword.SetGameUnsaved(false);
     Focus(3, 1);
     platform::RussianLayout::Instance().SetOn(false);
     Type(".");
@@ -313,17 +314,17 @@ TEST_F(Game, TestColoursRightWrongAndEmptyCellsAndTheTimerMakesThemWhite) {
     EXPECT_EQ(Cell(2, 1)->text(), Letter("Ж"));
     EXPECT_FALSE(form().miSaveResult->isEnabled());
 
-    ASSERT_TRUE(form().tmTestGame->isActive());
-    EXPECT_EQ(form().tmTestGame->interval(), 5000);
-    const int remaining = form().tmTestGame->remainingTime();
+    ASSERT_TRUE(form().game->tmTestGame->isActive());
+    EXPECT_EQ(form().game->tmTestGame->interval(), 5000);
+    const int remaining = form().game->tmTestGame->remainingTime();
     QTest::qWait(30);
     Cell(2, 1)->setText(Letter("Л"));  // corrected meanwhile, tested again: green; the timer runs on
     form().miTestGame->trigger();
     EXPECT_EQ(PanelColour(2, 1), QColor(Qt::green));
-    EXPECT_LT(form().tmTestGame->remainingTime(), remaining);
+    EXPECT_LT(form().game->tmTestGame->remainingTime(), remaining);
 
-    form().tmTestGameTimer();
-    EXPECT_FALSE(form().tmTestGame->isActive());
+    form().game->tmTestGameTimer();
+    EXPECT_FALSE(form().game->tmTestGame->isActive());
     for (int y = 1; y <= 4; ++y)
         for (int x = 1; x <= 4; ++x)
             if (Cell(x, y)) {
@@ -424,7 +425,7 @@ TEST_F(Game, NothingIsWrittenOrTestedWhileALongLoopBuildsTheGrid) {
     }
     EXPECT_EQ(ReadBytes(project), before);
     EXPECT_TRUE(form().miSaveResult->isEnabled());
-    EXPECT_FALSE(form().tmTestGame->isActive());
+    EXPECT_FALSE(form().game->tmTestGame->isActive());
     EXPECT_TRUE(script.AllConsumed());
 }
 

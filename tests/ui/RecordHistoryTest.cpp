@@ -127,7 +127,7 @@ TEST_F(RecordHistory, EveryNewCrosswordStartsANewHistory) {
         EXPECT_FALSE(CanUndo());
         EXPECT_FALSE(CanRedo());
         form().mode.PicturesSaved();
-        form().mode.ResultSaved();
+        form().crossword.SetGameUnsaved(false);
         form().mode.ProjectRewritten();
     }
 }

@@ -1,24 +1,21 @@
-// The game: loading a project to play, typing, testing and saving the result.
+#include "ui/Verdan/Game.h"
+
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
 
 #include "core/Game.h"
-#include "core/Project.h"
 #include "ui/Napravlenie/TNaprav.h"
 #include "ui/Verdan/Crossword.h"
-#include "ui/Verdan/TForm1.h"
+#include "ui/Verdan/GridDisplay.h"
+#include "ui/Verdan/Windows.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Fonts.h"
-#include "ui/platform/Messages.h"
 #include "ui/platform/Pump.h"
 #include "ui/platform/Text.h"
 
 namespace {
-
-const DiscardQuestions kGameLoadQuestions = {
-    "Шаблон не был сохранен в битовые образы.\r         Подтверждаете загрузку игры?",
-    "  Текущая игра не была сохранена.\rПодтверждаете загрузку новой игры?",
-    "Импортированный файл не был сохранен.\r      Подтверждаете загрузку игры?"};
 
 QString OneChar(char cp1251) { return platform::FromCp(std::string(1, cp1251)); }
 
@@ -41,26 +38,26 @@ public:
 // editing keys (Delete, Ctrl+V, …) keep their usual meaning.
 class GameCellEdit : public QLineEdit {
 public:
-    GameCellEdit(TForm1& form, QWidget* panel) : QLineEdit(panel), form_(form) {}
+    GameCellEdit(Game& game, QWidget* panel) : QLineEdit(panel), game_(game) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (form_.GameCellKeyDown(this, event->key())) return;
+        if (game_.GameCellKeyDown(this, event->key())) return;
         const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         if (command || event->text().isEmpty()) {
             QLineEdit::keyPressEvent(event);
             return;
         }
         const char key = platform::ToCp(event->text().left(1))[0];
-        platform::RunGuarded([this, key] { form_.GameCellKeyPress(this, key); });
+        platform::RunGuarded([this, key] { game_.GameCellKeyPress(this, key); });
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         QLineEdit::mouseReleaseEvent(event);
-        form_.GameCellClick(this);
+        game_.GameCellClick(this);
     }
 
 private:
-    TForm1& form_;
+    Game& game_;
 };
 
 QColor ColourOf(verdan::TestColour colour) {
@@ -80,12 +77,19 @@ void MoveTo(QLineEdit* cell) {
 
 }  // namespace
 
-QLineEdit* TForm1::GameCellAt(int x, int y) const {
-    return state.grid.InTemplate(x, y) ? display->GameCells[x][y] : nullptr;
+Game::Game(Crossword& crossword, GridDisplay& display, Windows& windows, QObject* parent)
+    : QObject(parent), tmTestGame(new QTimer(this)), crossword_(crossword), display_(display), windows_(windows) {
+    tmTestGame->setObjectName("tmTestGame");
+    tmTestGame->setInterval(5000);
+    connect(tmTestGame, &QTimer::timeout, this, [this] { platform::RunGuarded([this] { tmTestGameTimer(); }); });
 }
 
-void TForm1::CreateGameCell(int x, int y, char player) {
-    QLabel* panel = display->CellPanels[x][y];
+QLineEdit* Game::GameCellAt(int x, int y) const {
+    return crossword_.grid().InTemplate(x, y) ? display_.GameCells[x][y] : nullptr;
+}
+
+void Game::CreateGameCell(int x, int y, char player) {
+    QLabel* panel = display_.CellPanels[x][y];
     if (!panel) return;
     auto* cell = new GameCellEdit(*this, panel);
     cell->setObjectName(QString::fromStdString(verdan::GameCellName(x, y)));
@@ -97,73 +101,44 @@ void TForm1::CreateGameCell(int x, int y, char player) {
     cell->setValidator(new OneLetterValidator(cell));
     cell->setAutoFillBackground(true);
     cell->setText(player == verdan::kNoPlayerChar ? QString() : OneChar(player));
-    connect(cell, &QLineEdit::textEdited, this, [this] { mode.GameTyped(); });
-    display->GameCells[x][y] = cell;
+    connect(cell, &QLineEdit::textEdited, this, [this] { GameCellEdited(); });
+    display_.GameCells[x][y] = cell;
     PaintGameCell(x, y, Qt::white);
 }
 
-void TForm1::PaintGameCell(int x, int y, const QColor& colour) {
-    QLineEdit* cell = display->GameCells[x][y];
+void Game::PaintGameCell(int x, int y, const QColor& colour) {
+    QLineEdit* cell = display_.GameCells[x][y];
     QPalette palette = cell->palette();
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Text, Qt::black);
     cell->setPalette(palette);
-    QLabel* panel = display->CellPanels[x][y];
+    QLabel* panel = display_.CellPanels[x][y];
     palette = panel->palette();
     palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
 }
 
-void TForm1::miLoadGameClick() {
-    const auto chosen = ChooseProject(kGameLoadQuestions);
-    if (!chosen) return;
-    const verdan::LoadedProject& project = *chosen;
-
-    platform::BusyScope busy;
-    display->CoverGrid();
-    ClearGrid();
-    state.GameFile = project.ProjectFile;
-    state.ExportMakesProject = false;
-    state.GameTemplateFile = project.TemplateFile;
-    state.grid = project.grid;
-    state.DeferReveal = true;
-    display->BuildGridDisplay();
-    state.DeferReveal = false;
-    if (verdan::HasUnfilledCells(project.cells, state.grid) &&
-        !platform::AskConfirmation("  Обнаружены незаполненые ячейки!\rПродолжить формирование структуры?")) {
-        AbandonGameLoad();
-        return;
-    }
-    verdan::PlaceGameSolutions(project.cells, state.grid);
-    for (int y = 1; y <= state.grid.GridHeight; ++y) {
-        for (int x = 1; x <= state.grid.GridWidth; ++x)
-            if (state.grid.GridChars[x][y] != verdan::kNoCell)
+void Game::CreateGameCells(const verdan::LoadedProject& project) {
+    const verdan::Grid& g = crossword_.grid();
+    for (int y = 1; y <= g.GridHeight; ++y) {
+        for (int x = 1; x <= g.GridWidth; ++x)
+            if (g.GridChars[x][y] != verdan::kNoCell)
                 CreateGameCell(x, y, project.GameResult ? project.cells[x][y].Player : verdan::kNoPlayerChar);
         platform::PumpEvents();
     }
-    crossword.SetClueLines(project.clues);
-    display->RevealGrid();
-    state.TypingDirection = ' ';
-    mode.GameLoaded();
 }
 
-// The No to the unfilled-cells question: an empty grid with the default
-// clue list and no game. The commands that work on a crossword go off, as at
-// start, since there is none left to work on.
-void TForm1::AbandonGameLoad() {
-    ShowNoCrossword();
-    display->RevealGrid();
-    crossword.LoadDefaultClueLines();
-}
+void Game::GameCellClick(QLineEdit* cell) { cell->selectAll(); }
 
-void TForm1::GameCellClick(QLineEdit* cell) { cell->selectAll(); }
+void Game::GameCellEdited() { crossword_.SetGameUnsaved(true); }
 
-void TForm1::GameCellKeyPress(QLineEdit* cell, char key) {
+void Game::GameCellKeyPress(QLineEdit* cell, char key) {
     const auto at = verdan::ParseGameCellName(cell->objectName().toStdString());
     if (!at) return;
     auto neighbour = [&](verdan::Advance advance) {
         return advance == verdan::Advance::Right ? GameCellAt(at->x + 1, at->y) : GameCellAt(at->x, at->y + 1);
     };
+    verdan::ProgramState& state = crossword_.state();
     const verdan::GameKey typed = verdan::ClassifyGameKey(key);
     switch (typed.kind) {
         case verdan::GameKeyKind::Letter: {
@@ -172,14 +147,14 @@ void TForm1::GameCellKeyPress(QLineEdit* cell, char key) {
                                                  state.grid.GridCodes[at->x][at->y], state.TypingDirection);
             if (advance == verdan::Advance::Ask) {
                 // Esc in the dialog: the letter stays and the cursor with it.
-                const auto answer = windows.Naprav->AskDirection();
+                const auto answer = windows_.Naprav->AskDirection();
                 advance = answer ? verdan::AdvanceForAnswer(*answer) : verdan::Advance::None;
             }
             if (advance != verdan::Advance::None) {
                 MoveTo(neighbour(advance));
                 state.TypingDirection = verdan::DirectionOf(advance);
             }
-            mode.GameTyped();
+            GameCellEdited();
             break;
         }
         case verdan::GameKeyKind::Enter:
@@ -188,14 +163,14 @@ void TForm1::GameCellKeyPress(QLineEdit* cell, char key) {
         case verdan::GameKeyKind::Erase:
             if (cell->text().isEmpty()) break;
             cell->clear();
-            mode.GameTyped();
+            GameCellEdited();
             break;
         case verdan::GameKeyKind::Swallow:
             break;
     }
 }
 
-bool TForm1::GameCellKeyDown(QLineEdit* cell, int key) {
+bool Game::GameCellKeyDown(QLineEdit* cell, int key) {
     int dx = 0, dy = 0;
     switch (key) {
         case Qt::Key_Left: dx = -1; break;
@@ -209,10 +184,9 @@ bool TForm1::GameCellKeyDown(QLineEdit* cell, int key) {
     return true;
 }
 
-void TForm1::miTestGameClick() {
-    if (platform::IsBusy()) return;
+void Game::TestGame() {
     platform::BusyScope busy;
-    const auto& g = state.grid;
+    const auto& g = crossword_.grid();
     for (int y = 1; y <= g.GridHeight; ++y)
         for (int x = 1; x <= g.GridWidth; ++x) {
             const QLineEdit* cell = GameCellAt(x, y);
@@ -223,19 +197,20 @@ void TForm1::miTestGameClick() {
     if (!tmTestGame->isActive()) tmTestGame->start();  // a second test ends with the first one's timer
 }
 
-void TForm1::tmTestGameTimer() {
+void Game::tmTestGameTimer() {
     tmTestGame->stop();
     platform::BusyScope busy;
-    for (int y = 1; y <= state.grid.GridHeight; ++y)
-        for (int x = 1; x <= state.grid.GridWidth; ++x) {
+    const auto& g = crossword_.grid();
+    for (int y = 1; y <= g.GridHeight; ++y)
+        for (int x = 1; x <= g.GridWidth; ++x) {
             if (!GameCellAt(x, y)) continue;
             PaintGameCell(x, y, Qt::white);
             platform::PumpEvents();
         }
 }
 
-void TForm1::miSaveResultClick() {
-    if (platform::IsBusy()) return;  // a game load has not built all its cells yet
+void Game::SaveResult() {
+    const verdan::ProgramState& state = crossword_.state();
     verdan::PlayerChars player{};  // kNoInputCell everywhere
     for (int y = 1; y <= state.grid.GridHeight; ++y)
         for (int x = 1; x <= state.grid.GridWidth; ++x)
@@ -244,5 +219,5 @@ void TForm1::miSaveResultClick() {
                 player[x][y] = text.empty() ? verdan::kNoPlayerChar : text[0];
             }
     verdan::SaveGameResult(state.GameFile, state.GameTemplateFile, state.grid, player);
-    mode.ResultSaved();
+    crossword_.SetGameUnsaved(false);
 }

@@ -78,10 +78,6 @@ void ModeTable::GameLoaded() {
     crossword_.SetProjectUnsaved(false);
 }
 
-void ModeTable::GameTyped() { crossword_.SetGameUnsaved(true); }
-
-void ModeTable::ResultSaved() { crossword_.SetGameUnsaved(false); }
-
 void ModeTable::FileDropped() { Set({a_.miTestGame}, false); }
 
 bool ConfirmDiscard(const Crossword& crossword, const DiscardQuestions& questions) {

@@ -56,8 +56,6 @@ public:
     void ProjectRewritten();
     void ProjectImported();
     void GameLoaded();
-    void GameTyped();
-    void ResultSaved();
     void FileDropped();
 
     // The saving commands set from the document's unsaved states.

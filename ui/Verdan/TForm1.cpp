@@ -15,6 +15,7 @@
 #include "ui/EditBaseWord/TFormEditBase.h"
 #include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/FillTimeLimits.h"
+#include "ui/Verdan/Game.h"
 #include "ui/Help/THelpForm.h"
 #include "ui/Verdan/RecentFiles.h"
 #include "ui/platform/Colours.h"
@@ -252,9 +253,7 @@ void TForm1::CreateClientArea() {
     TimerForPrBar = new QTimer(this);
     TimerForPrBar->setObjectName("TimerForPrBar");
     TimerForPrBar->setInterval(100);
-    tmTestGame = new QTimer(this);
-    tmTestGame->setObjectName("tmTestGame");
-    tmTestGame->setInterval(5000);
+    game = new Game(crossword, *display, windows, this);
 }
 
 void TForm1::CreateStatusBar() {
@@ -327,7 +326,6 @@ void TForm1::ConnectCommands() {
     OnTriggered(AboutProgram, this, [this] { AboutProgramClick(); });
     for (int i = 0; i < int(ThemeItems.size()); ++i) OnTriggered(ThemeItems[i], this, [this, i] { ItemThemeClick(i); });
     connect(TimerForPrBar, &QTimer::timeout, this, [this] { platform::RunGuarded([this] { TimerForPrBarTimer(); }); });
-    connect(tmTestGame, &QTimer::timeout, this, [this] { platform::RunGuarded([this] { tmTestGameTimer(); }); });
 }
 
 QString TForm1::TemplatesFolder() const { return platform::FromPath(state.DataFile("Templates")); }

@@ -27,6 +27,7 @@
 #include "ui/Verdan/Windows.h"
 
 class Crossword;
+class Game;
 class THelpForm;
 class RecentFilesMenu;
 
@@ -66,7 +67,6 @@ public:
     void miReWriteClick();
     void miLoadGameClick();
     void miTestGameClick();
-    void tmTestGameTimer();
     void miSaveResultClick();
     void miExitClick();
     void HelpClick();
@@ -82,11 +82,6 @@ public:
     // ClearGrid, and every file and command of the crossword that was shown
     // forgotten: the window as it starts, with no template.
     void ShowNoCrossword();
-
-    // The game's input cells.
-    void GameCellClick(QLineEdit* cell);
-    void GameCellKeyPress(QLineEdit* cell, char key);
-    bool GameCellKeyDown(QLineEdit* cell, int key);  // true for the arrow keys, which it handles
 
     QString TemplatesFolder() const;
 
@@ -120,8 +115,8 @@ public:
     QScrollArea* ScrollBox = nullptr;
     QPlainTextEdit* Question = nullptr;
     QTimer* TimerForPrBar = nullptr;
-    QTimer* tmTestGame = nullptr;
     std::unique_ptr<GridDisplay> display;
+    Game* game = nullptr;  // the game on the grid display
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -185,7 +180,4 @@ private:
     void OpenRecentFile(const QString& file);
     bool WriteProject();
     void AbandonGameLoad();
-    void CreateGameCell(int x, int y, char player);
-    QLineEdit* GameCellAt(int x, int y) const;
-    void PaintGameCell(int x, int y, const QColor& colour);
 };
