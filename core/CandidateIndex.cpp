@@ -12,14 +12,32 @@ namespace {
 constexpr int kByteValues = 256;
 constexpr int kPartsPerThread = 4;
 
+// The first element of [first, last) (ascending) not below `value`, halving
+// with the iterators' own arithmetic, which a list's and a RecordRun's have alike.
+template <typename It>
+It FirstNotBelow(It first, It last, int value) {
+    auto count = last - first;
+    while (count > 0) {
+        const auto half = count / 2;
+        const It middle = first + half;
+        if (*middle < value) {
+            first = middle + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return first;
+}
+
 // The first record of `list` (ascending record indexes) that fits, in scan
 // order: from s to the end, then from start(L) up to s.
 template <typename List, typename Fits>
 int FirstInScanOrder(const List& list, int groupStart, int s, Fits&& fits) {
-    const auto from = std::ranges::lower_bound(list, s);
+    const auto from = FirstNotBelow(list.begin(), list.end(), s);
     for (auto it = from; it != list.end(); ++it)
         if (fits(*it)) return *it;
-    for (auto it = std::ranges::lower_bound(list.begin(), from, groupStart); it != from; ++it)
+    for (auto it = FirstNotBelow(list.begin(), from, groupStart); it != from; ++it)
         if (fits(*it)) return *it;
     return -1;
 }
@@ -216,7 +234,7 @@ std::vector<int> CandidateIndex::FindAll(const Grid& grid, const TSlot& slot, st
 
 CandidateIndex::Candidates CandidateIndex::ShortestList(int L, std::string_view pattern) const {
     const LengthGroup& g = groups_[L - kMinWord];
-    Candidates shortest = std::views::iota(g.first, g.first + static_cast<int>(g.count));
+    Candidates shortest = RecordRun(g.first, static_cast<int>(g.count));
     if (g.all) shortest = std::span<const int>(g.all.get(), g.count);
     size_t shortestSize = g.count;
     for (int i = 0; i < L; ++i) {

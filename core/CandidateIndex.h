@@ -3,9 +3,9 @@
 // word has a given letter at a given position, so that a slot looks only at
 // the shortest list its placed letters allow.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <ranges>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -76,8 +76,35 @@ private:
         std::array<std::vector<int>, kLengths> lists;
     };
     static void TakeRoom(LengthGroup& g, size_t group, std::vector<PartCounts>& counts);
+    // A run of record indexes, first .. first + count - 1, walked as a list
+    // is (std::ranges::iota_view does not build with clang 14 and GCC 12's library).
+    class RecordRun {
+    public:
+        class Iterator {
+        public:
+            explicit Iterator(int at) : at_(at) {}
+            int operator*() const { return at_; }
+            Iterator& operator++() {
+                ++at_;
+                return *this;
+            }
+            Iterator operator+(std::ptrdiff_t n) const { return Iterator(at_ + static_cast<int>(n)); }
+            std::ptrdiff_t operator-(Iterator other) const { return at_ - other.at_; }
+            bool operator==(const Iterator&) const = default;
+
+        private:
+            int at_;
+        };
+        RecordRun(int first, int count) : first_(first), count_(count) {}
+        Iterator begin() const { return Iterator(first_); }
+        Iterator end() const { return Iterator(first_ + count_); }
+
+    private:
+        int first_;
+        int count_;
+    };
     // Ascending record indexes: a list, or a run of records.
-    using Candidates = std::variant<std::span<const int>, std::ranges::iota_view<int, int>>;
+    using Candidates = std::variant<std::span<const int>, RecordRun>;
     // The shortest list of the slot's length that every record fitting `pattern` is on.
     Candidates ShortestList(int L, std::string_view pattern) const;
     std::vector<LengthGroup> groups_;  // index: length - kMinWord
