@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless.
-# In CI (CI=true) a second pass runs the tests under ASan and UBSan.
+# In CI (CI=true) a second pass runs the tests under ASan and UBSan, and the
+# fuzz targets are built and run for a few seconds each over their corpora.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -18,4 +19,9 @@ if [ "${CI:-}" = "true" ] || [ "${VERDAN_SANITIZE:-}" = "1" ]; then
   cmake --build build-asan -j"$jobs"
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs"
+fi
+
+if [ "${CI:-}" = "true" ]; then
+  echo "== fuzz targets, 3 s each =="
+  ./fuzz.sh 3
 fi
