@@ -164,6 +164,75 @@ std::optional<TemplateBox> TemplateBounds(const EditorField& f) {
     return box;
 }
 
+std::vector<SlotPlace> SlotImages(const SlotPlace& slot, Symmetry symmetry, const TemplateBox& box) {
+    const int last = slot.length - 1;
+    const bool horizontal = slot.direction == kHorizontal;
+    // The first cell of the slot mirrored left-right and top-bottom: its
+    // other end becomes the first cell along the mirrored axis.
+    const SlotPlace acrossX{slot.direction, box.LeftCol + box.RightCol - slot.x - (horizontal ? last : 0), slot.y,
+                            slot.length};
+    const SlotPlace acrossY{slot.direction, slot.x, box.TopRow + box.BottomRow - slot.y - (horizontal ? 0 : last),
+                            slot.length};
+    const SlotPlace turned{slot.direction, acrossX.x, acrossY.y, slot.length};
+    std::vector<SlotPlace> images{slot};
+    const auto add = [&images](const SlotPlace& image) {
+        if (std::find(images.begin(), images.end(), image) == images.end()) images.push_back(image);
+    };
+    switch (symmetry) {
+        case Symmetry::None: break;
+        case Symmetry::Central: add(turned); break;
+        case Symmetry::Mirror: add(acrossX); break;
+        case Symmetry::Both:
+            add(acrossX);
+            add(acrossY);
+            add(turned);
+            break;
+    }
+    return images;
+}
+
+bool PlaceSlots(EditorField& f, const std::vector<SlotPlace>& slots) {
+    EditorField after = f;
+    for (const SlotPlace& s : slots)
+        if (!PlaceSlot(after, s.direction, s.x, s.y, s.length)) return false;
+    f = after;
+    return true;
+}
+
+bool StartsSlot(const EditorField& f, const SlotPlace& slot) {
+    if (!InEditorBody(slot.x, slot.y)) return false;
+    const std::int32_t code = f.EditorCodes[slot.x][slot.y];
+    if (IsStartOf(slot.direction, code)) return code % 10 == slot.length;
+    if (!IsDoubleStart(code)) return false;
+    return (slot.direction == kHorizontal ? code / 100 % 10 : code % 10) == slot.length;
+}
+
+std::vector<SlotPlace> SymmetricPlacement(const EditorField& f, Symmetry symmetry, const SlotPlace& slot) {
+    const auto box = TemplateBounds(f);
+    return box ? SlotImages(slot, symmetry, *box) : std::vector<SlotPlace>{slot};
+}
+
+bool PlaceSymmetricSlot(EditorField& f, Symmetry symmetry, const SlotPlace& slot) {
+    return PlaceSlots(f, SymmetricPlacement(f, symmetry, slot));
+}
+
+bool CheckSymmetricPlacement(const EditorField& f, Symmetry symmetry, const SlotPlace& slot) {
+    EditorField scratch = f;
+    return PlaceSymmetricSlot(scratch, symmetry, slot);
+}
+
+bool RemoveSymmetricSlot(EditorField& f, Symmetry symmetry, const SlotPlace& slot) {
+    const auto box = TemplateBounds(f);
+    if (!box || !StartsSlot(f, slot)) return false;
+    EditorField after = f;
+    for (const SlotPlace& s : SlotImages(slot, symmetry, *box)) {
+        if (!StartsSlot(after, s)) continue;
+        if (!RemoveSlot(after, s.direction, s.x, s.y, s.length)) return false;
+    }
+    f = after;
+    return true;
+}
+
 TemplateBox RequireTemplateBounds(const EditorField& f) {
     const auto box = TemplateBounds(f);
     if (!box) throw UserError("В поле нет ни одного слова: шаблон пуст.\rНарисуйте хотя бы одно слово.");

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Slots.h"
 #include "core/TextFile.h"
@@ -67,6 +68,44 @@ struct TemplateBox {
 
 // nullopt when the field holds no letter cell.
 std::optional<TemplateBox> TemplateBounds(const EditorField& field);
+
+// Symmetric drawing: a slot has images about the centre of a box. Central:
+// turned by 180 degrees; mirror: left and right exchanged; both: mirrored
+// left-right and top-bottom, which includes the turn.
+enum class Symmetry : std::uint8_t { None, Central, Mirror, Both };
+
+struct SlotPlace {
+    std::uint8_t direction;  // kHorizontal or kVertical
+    int x;                   // the first cell
+    int y;
+    int length;
+    bool operator==(const SlotPlace&) const = default;
+};
+
+// The slot, then its images in `box`, each once (a slot may be its own image).
+std::vector<SlotPlace> SlotImages(const SlotPlace& slot, Symmetry symmetry, const TemplateBox& box);
+
+// PlaceSlot of every slot in turn, or of none (false, field unchanged) when
+// the rules refuse one of them on the field as the others left it.
+bool PlaceSlots(EditorField& field, const std::vector<SlotPlace>& slots);
+
+// True when a slot of this direction and length starts at its first cell.
+bool StartsSlot(const EditorField& field, const SlotPlace& slot);
+
+// The slots a placement of `slot` lays: the slot and its images about the
+// centre of the template's box as it stands; on an empty field the slot
+// alone. A template drawn this way keeps its centre.
+std::vector<SlotPlace> SymmetricPlacement(const EditorField& field, Symmetry symmetry, const SlotPlace& slot);
+
+// The placement of SymmetricPlacement, all or nothing; CheckSymmetricPlacement
+// says whether it would succeed, without changing the field.
+bool PlaceSymmetricSlot(EditorField& field, Symmetry symmetry, const SlotPlace& slot);
+bool CheckSymmetricPlacement(const EditorField& field, Symmetry symmetry, const SlotPlace& slot);
+
+// Removes the slot (which must start a slot of the field) and those of its
+// images about the centre of the template's box that the field holds as
+// slots; all or nothing (false, field unchanged) when RemoveSlot refuses one.
+bool RemoveSymmetricSlot(EditorField& field, Symmetry symmetry, const SlotPlace& slot);
 
 // TemplateBounds of a field that must hold a template; throws UserError when it is empty.
 TemplateBox RequireTemplateBounds(const EditorField& field);

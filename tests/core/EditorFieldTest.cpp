@@ -185,6 +185,95 @@ TEST(RemoveSlot, CellsThatStartNothingRemoveNothing) {
     EXPECT_EQ(std::memcmp(&before, &f, sizeof f), 0);
 }
 
+TEST(SlotImages, ImagesAboutTheCentreOfTheBox) {
+    const TemplateBox box{3, 2, 17, 12};  // centre (10, 7)
+    const struct {
+        SlotPlace slot;
+        Symmetry symmetry;
+        std::vector<SlotPlace> images;
+    } cases[] = {
+        {{H, 4, 3, 5}, Symmetry::None, {{H, 4, 3, 5}}},
+        {{H, 4, 3, 5}, Symmetry::Central, {{H, 4, 3, 5}, {H, 12, 11, 5}}},
+        {{H, 4, 3, 5}, Symmetry::Mirror, {{H, 4, 3, 5}, {H, 12, 3, 5}}},
+        {{H, 4, 3, 5}, Symmetry::Both, {{H, 4, 3, 5}, {H, 12, 3, 5}, {H, 4, 11, 5}, {H, 12, 11, 5}}},
+        {{V, 5, 4, 3}, Symmetry::Central, {{V, 5, 4, 3}, {V, 15, 8, 3}}},
+        {{V, 5, 4, 3}, Symmetry::Both, {{V, 5, 4, 3}, {V, 15, 4, 3}, {V, 5, 8, 3}, {V, 15, 8, 3}}},
+        // Slots through the centre are their own images.
+        {{H, 8, 7, 5}, Symmetry::Both, {{H, 8, 7, 5}}},
+        {{V, 10, 2, 9}, Symmetry::Mirror, {{V, 10, 2, 9}}},
+        {{V, 10, 2, 9}, Symmetry::Central, {{V, 10, 2, 9}, {V, 10, 4, 9}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SlotImages(c.slot, c.symmetry, box), c.images)
+            << int(c.slot.direction) << " " << c.slot.x << "," << c.slot.y << " symmetry " << int(c.symmetry);
+}
+
+TEST(PlaceSymmetricSlot, TheFirstSlotAloneThenImagesAboutItsCentre) {
+    EditorField f;
+    ASSERT_TRUE(PlaceSymmetricSlot(f, Symmetry::Central, {H, 5, 5, 5}));  // box (5..9, 5): centre (7, 5)
+    EXPECT_EQ(CountSlots(f), 1);
+    ASSERT_TRUE(PlaceSymmetricSlot(f, Symmetry::Central, {V, 6, 3, 3}));
+    EXPECT_EQ(CountSlots(f), 3);
+    EXPECT_EQ(f.EditorCodes[6][3], 33);
+    EXPECT_EQ(f.EditorCodes[6][5], 4);
+    EXPECT_EQ(f.EditorCodes[8][5], 33);
+    EXPECT_EQ(f.EditorCodes[8][7], 1);
+    EXPECT_EQ(TemplateBounds(f), (TemplateBox{5, 3, 9, 7}));  // the centre stays
+    ExpectMarksFollowCodes(f);
+}
+
+// A 9 × 9 frame: centre (5, 5).
+EditorField Frame() {
+    EditorField f;
+    for (const SlotPlace& s : std::vector<SlotPlace>{{H, 1, 1, 9}, {H, 1, 9, 9}, {V, 1, 1, 9}, {V, 9, 1, 9}})
+        Place(f, s.direction, s.x, s.y, s.length);
+    return f;
+}
+
+TEST(PlaceSymmetricSlot, AnImageTheRulesRefuseRefusesTheWhole) {
+    EditorField f = Frame();
+    const EditorField before = f;
+    const SlotPlace slot{H, 3, 5, 4};  // its central image (4, 5) overlaps it
+    EXPECT_TRUE(CheckPlacement(f, slot.direction, slot.x, slot.y, slot.length));
+    EXPECT_FALSE(CheckSymmetricPlacement(f, Symmetry::Central, slot));
+    EXPECT_FALSE(PlaceSymmetricSlot(f, Symmetry::Central, slot));
+    EXPECT_EQ(std::memcmp(&before, &f, sizeof f), 0);
+    EXPECT_TRUE(CheckSymmetricPlacement(f, Symmetry::None, slot));
+    EXPECT_TRUE(CheckSymmetricPlacement(f, Symmetry::Mirror, {V, 3, 3, 3}));  // image at column 7
+    // An image that leaves the field.
+    EditorField edge;
+    Place(edge, H, 1, 1, 3);
+    EXPECT_TRUE(CheckPlacement(edge, V, 3, 1, 5));
+    EXPECT_FALSE(PlaceSymmetricSlot(edge, Symmetry::Central, {V, 3, 1, 5}));  // image rows -3..1
+    EXPECT_EQ(CountSlots(edge), 1);
+}
+
+TEST(RemoveSymmetricSlot, RemovesTheImagesAndRefusesAsAWhole) {
+    EditorField f = Frame();
+    ASSERT_TRUE(PlaceSymmetricSlot(f, Symmetry::Central, {H, 3, 3, 5}));  // and (3, 7)
+    EXPECT_TRUE(StartsSlot(f, {H, 3, 7, 5}));
+    const EditorField symmetric = f;
+    EXPECT_TRUE(RemoveSymmetricSlot(f, Symmetry::Central, {H, 3, 7, 5}));
+    EXPECT_EQ(f, Frame());
+
+    // Two verticals crossing (3, 3)'s slot in neighbouring cells keep it,
+    // and so its image as well.
+    f = symmetric;
+    Place(f, V, 4, 1, 3);
+    Place(f, V, 5, 3, 3);
+    const EditorField crossed = f;
+    EXPECT_FALSE(RemoveSymmetricSlot(f, Symmetry::Central, {H, 3, 7, 5}));
+    EXPECT_EQ(f, crossed);
+    EXPECT_TRUE(RemoveSymmetricSlot(f, Symmetry::None, {H, 3, 7, 5}));
+    EXPECT_FALSE(StartsSlot(f, {H, 3, 7, 5}));
+    // An image that is no slot of the field is passed over; a slot that is
+    // not in the field is not removed.
+    EXPECT_FALSE(RemoveSymmetricSlot(f, Symmetry::Central, {H, 3, 7, 5}));
+    Place(f, H, 3, 7, 4);
+    EXPECT_TRUE(RemoveSymmetricSlot(f, Symmetry::Central, {H, 3, 7, 4}));
+    EXPECT_TRUE(StartsSlot(f, {H, 3, 3, 5}));
+}
+
 TEST(TemplateBounds, BoxOfTheLetterCells) {
     EditorField f;
     EXPECT_EQ(TemplateBounds(f), std::nullopt);
