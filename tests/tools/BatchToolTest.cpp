@@ -367,5 +367,57 @@ TEST_F(BatchTool, OptionsMayComeInAnyOrderAndNegativeSeedsAreIntegers) {
     EXPECT_TRUE(fs::exists(dir / "out" / "Main.cpr"));
 }
 
+TEST_F(BatchTool, TemplateWritesAGeneratedTemplateTheSameForASeed) {
+    const fs::path a = dir / "a.shab", b = dir / "b.shab";
+    ToolRun run = RunBatchTool({"template", "--size", "13x11", "--symmetry", "mirror", "--density", "high", "--seed", "9",
+                                "--out", Arg(a)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Шаблон 13x11 (слов: ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(", вариант 9) записан в " + a.string()), std::string::npos) << run.out;
+    run = RunBatchTool({"template", "--seed=9", "--out=" + Arg(b), "--density=high", "--size=13х11", "--symmetry=mirror"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(a), ReadBytes(b));
+
+    run = RunBatchTool({"info", Arg(a)});
+    EXPECT_EQ(run.out.rfind("13 11 ", 0), 0u) << run.out;
+    // Without a seed the clock chooses, and the output names it.
+    run = RunBatchTool({"template", "--size", "9x9", "--out", Arg(b)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(", вариант "), std::string::npos) << run.out;
+}
+
+TEST_F(BatchTool, TemplateRefusesSizesAndWritesNothing) {
+    const fs::path out = dir / "t.shab";
+    for (const char* size : {"2x15", "41x41", "0x5"}) {
+        const ToolRun run = RunBatchTool({"template", "--size", size, "--out", Arg(out)});
+        EXPECT_EQ(run.exitCode, 1) << size;
+        EXPECT_NE(run.err.find("построить нельзя:\nширина и высота шаблона должны быть от 3 до 40 клеток."),
+                  std::string::npos)
+            << run.err;
+    }
+    const ToolRun run = RunBatchTool({"template", "--size", "9x9", "--out", Arg(dir / "missing" / "t.shab")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Не удается создать файл"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(out));
+
+    const QStringList usageErrors[] = {
+        {"template", "--out", Arg(out)},
+        {"template", "--size", "15x15"},
+        {"template", "--size", "15", "--out", Arg(out)},
+        {"template", "--size", "15x-3", "--out", Arg(out)},
+        {"template", "--size", "15x15", "--symmetry", "diagonal", "--out", Arg(out)},
+        {"template", "--size", "15x15", "--density", "dense", "--out", Arg(out)},
+        {"template", "--size", "15x15", "--section", "Art", "--out", Arg(out)},
+        {"template", "--size", "15x15", "--out", Arg(out), "extra"},
+        {"fill", Arg(Example()), "--size", "15x15"},
+    };
+    for (const QStringList& arguments : usageErrors) {
+        const ToolRun refused = RunBatchTool(arguments);
+        EXPECT_EQ(refused.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_NE(refused.err.find("Использование:"), std::string::npos) << refused.err;
+    }
+    EXPECT_FALSE(fs::exists(out));
+}
+
 }  // namespace
 }  // namespace verdan::test

@@ -10,6 +10,7 @@ BatchCommand CommandOf(const std::string& name) {
     if (name == "info") return BatchCommand::Info;
     if (name == "fill") return BatchCommand::Fill;
     if (name == "convert") return BatchCommand::Convert;
+    if (name == "template") return BatchCommand::Template;
     if (name == "--help" || name == "-h") return BatchCommand::Help;
     throw UsageError(name.empty() ? "не указана команда." : "неизвестная команда «" + name + "».");
 }
@@ -31,8 +32,31 @@ std::optional<std::string>& Property(BatchArguments& parsed, const std::string& 
     return name == "--title" ? parsed.title : name == "--author" ? parsed.author : parsed.copyright;
 }
 
+void ApplyTemplateOption(BatchArguments& parsed, const std::string& name, const std::string& value) {
+    TemplateRequest& request = parsed.templateRequest;
+    if (name == "--size") {
+        const auto size = ParseTemplateSize(value);
+        if (!size) throw UsageError("значение --size «" + value + "» не является размером вида 15x15.");
+        request.width = size->first;
+        request.height = size->second;
+    } else if (name == "--symmetry") {
+        const auto symmetry = ParseSymmetry(value);
+        if (!symmetry) throw UsageError("значение --symmetry «" + value + "»: ожидается central, mirror, both или none.");
+        request.symmetry = *symmetry;
+    } else if (name == "--density") {
+        const auto density = ParseDensity(value);
+        if (!density) throw UsageError("значение --density «" + value + "»: ожидается low, medium или high.");
+        request.density = *density;
+    } else {
+        if (value.empty()) throw UsageError("пустое имя файла в --out.");
+        parsed.templateOut = value;
+    }
+}
+
 void ApplyOption(BatchArguments& parsed, const std::string& name, const std::string& value) {
-    if (IsExchangeOption(name)) {
+    if (parsed.command == BatchCommand::Template && name != "--seed") {
+        ApplyTemplateOption(parsed, name, value);
+    } else if (IsExchangeOption(name)) {
         if (value.empty()) throw UsageError("пустое имя файла в " + name + ".");
         ExchangeFile(parsed, name) = value;
     } else if (IsPropertyOption(name)) {
@@ -64,9 +88,19 @@ bool IsFillOption(const std::string& name) {
 }
 
 bool TakesOption(BatchCommand command, const std::string& name) {
+    if (command == BatchCommand::Template)
+        return name == "--size" || name == "--symmetry" || name == "--density" || name == "--seed" || name == "--out";
     if (IsExchangeOption(name) || IsPropertyOption(name))
         return command == BatchCommand::Fill || command == BatchCommand::Convert;
     return command == BatchCommand::Fill && IsFillOption(name);
+}
+
+BatchArguments CheckTemplateArguments(BatchArguments& parsed, const std::vector<std::string>& positional,
+                                      bool sizeGiven) {
+    if (!positional.empty()) throw UsageError("лишний аргумент «" + positional.front() + "».");
+    if (!sizeGiven) throw UsageError("не указан размер шаблона: --size, например 15x15.");
+    if (parsed.templateOut.empty()) throw UsageError("не указан файл шаблона: --out ФАЙЛ.shab.");
+    return parsed;
 }
 
 }  // namespace
@@ -78,6 +112,7 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
 
     std::vector<std::string> positional;
     bool optionsEnded = false;
+    bool sizeGiven = false;
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
@@ -101,7 +136,9 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
             option.value = arguments[++i];
         }
         ApplyOption(parsed, option.name, *option.value);
+        sizeGiven = sizeGiven || option.name == "--size";
     }
+    if (parsed.command == BatchCommand::Template) return CheckTemplateArguments(parsed, positional, sizeGiven);
     const bool convert = parsed.command == BatchCommand::Convert;
     if (positional.empty()) throw UsageError(convert ? "не указана папка проекта." : "не указан файл шаблона.");
     if (positional.size() > 1) throw UsageError("лишний аргумент «" + positional[1] + "».");
@@ -128,6 +165,8 @@ std::string UsageText() {
            "                   [--title ТЕКСТ] [--author ТЕКСТ] [--copyright ТЕКСТ]\n"
            "  verdan-batch convert ПАПКА [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ] [--html ФАЙЛ]\n"
            "                   [--title ТЕКСТ] [--author ТЕКСТ] [--copyright ТЕКСТ]\n"
+           "  verdan-batch template --size ШxВ [--symmetry central|mirror|both|none]\n"
+           "                   [--density low|medium|high] [--seed N] --out ФАЙЛ.shab\n"
            "\n"
            "info  размер шаблона и его слова в порядке заполнения.\n"
            "fill  заполняет шаблон и записывает в ПАПКУ (по умолчанию текущую) Main.cpr,\n"
@@ -148,7 +187,12 @@ std::string UsageText() {
            "--title, --author, --copyright  название, автор и строка об авторских правах\n"
            "      в заголовке страниц и в файлах; название по умолчанию — имя шаблона\n"
            "      (для convert — то, что записано в проекте).\n"
-           "Все файлы записываются вместе или ни один.\n";
+           "Все файлы записываются вместе или ни один.\n"
+           "template  строит новый шаблон ШxВ клеток (от 3 до 40 по каждой стороне), который\n"
+           "      заполняется без пропусков из раздела General; --symmetry: central (по\n"
+           "      умолчанию) — поворот на 180°, mirror — зеркально слева направо, both — по\n"
+           "      обеим осям, none — без симметрии; --density: low, medium (по умолчанию), high.\n"
+           "      Тот же --seed даёт тот же шаблон.\n";
 }
 
 std::filesystem::path SectionFileOf(const std::string& section, const std::filesystem::path& appDir) {

@@ -7,6 +7,8 @@
 //                     [--title TEXT] [--author TEXT] [--copyright TEXT]
 //   verdan-batch convert DIR [--pdf FILE] [--svg FILE] [--ipuz FILE] [--html FILE]
 //                     [--title TEXT] [--author TEXT] [--copyright TEXT]
+//   verdan-batch template --size WxH [--symmetry central|mirror|both|none] [--density low|medium|high]
+//                         [--seed N] --out FILE
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "core/TemplateGenerator.h"
+
 namespace verdan::batch {
 
 inline constexpr double kDefaultTimeLimit = 10;
 
-enum class BatchCommand { Help, Info, Fill, Convert };
+enum class BatchCommand { Help, Info, Fill, Convert, Template };
 
 struct BatchArguments {
     BatchCommand command = BatchCommand::Help;
@@ -41,6 +45,9 @@ struct BatchArguments {
     std::optional<std::string> title;
     std::optional<std::string> author;
     std::optional<std::string> copyright;
+    // template: the size, symmetry and density asked for (the seed above), and the file written.
+    TemplateRequest templateRequest;
+    std::filesystem::path templateOut;
 };
 
 // A command line that does not follow the usage; the message is Russian (UTF-8).

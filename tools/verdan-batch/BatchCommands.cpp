@@ -11,6 +11,7 @@
 #include "core/CompleteFill.h"
 #include "core/KeyFilters.h"
 #include "core/Cp1251.h"
+#include "core/EditorField.h"
 #include "core/Errors.h"
 #include "core/Fill.h"
 #include "core/Parallel.h"
@@ -19,6 +20,7 @@
 #include "core/Project.h"
 #include "core/Slots.h"
 #include "core/TemplateFile.h"
+#include "core/TemplateGenerator.h"
 #include "core/TextFile.h"
 #include "core/CrosswordProperties.h"
 #include "exchange/HtmlPage.h"
@@ -247,6 +249,19 @@ void RunConvert(const BatchArguments& arguments, std::ostream& out) {
     out << "Записаны файлы: ";
     for (size_t i = 0; i < names.size(); ++i) out << (i ? ", " : "") << DisplayPath(names[i]);
     out << '\n';
+}
+
+void RunTemplate(const BatchArguments& arguments, const fs::path& appDir, std::ostream& out) {
+    TemplateRequest request = arguments.templateRequest;
+    request.seed = arguments.seed ? *arguments.seed : ClockSeed();
+    if (const auto why = TemplateRequestProblem(request)) throw UserError(*why);
+    SectionFile general = ReadSectionFile(SectionFileOf("General", appDir));
+    const GeneratedTemplate made = GenerateTemplate(request, CompleteFillAcceptance(std::move(general), request.seed));
+    WriteTemplate(made.field, arguments.templateOut);
+    SlotList slotList;
+    ExtractSlots(made.grid, slotList);
+    out << "Шаблон " << request.width << 'x' << request.height << " (слов: " << slotList.SlotCount - 1 << ", вариант "
+        << request.seed << ") записан в " << DisplayPath(arguments.templateOut) << '\n';
 }
 
 std::string TerminalText(std::string message) {

@@ -71,6 +71,11 @@ void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, c
 // one) and writes the files of --pdf, --svg, --ipuz and --html, all or none; then "Записаны файлы: …" on `out`. Needs a QGuiApplication.
 void RunConvert(const BatchArguments& arguments, std::ostream& out);
 
+// Builds the template of --size, --symmetry, --density and --seed (none:
+// from the clock) that the complete fill completes from General, writes it
+// to --out, and tells "Шаблон WxH (слов: S, вариант N) записан в FILE" on `out`.
+void RunTemplate(const BatchArguments& arguments, const std::filesystem::path& appDir, std::ostream& out);
+
 // A message as terminal lines: the line breaks of the message boxes ('\r') become '\n'.
 std::string TerminalText(std::string message);
 

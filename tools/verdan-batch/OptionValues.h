@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "core/TemplateGenerator.h"
 
 namespace verdan::batch {
 
@@ -18,5 +21,12 @@ struct Option {
     std::optional<std::string> value;
 };
 Option SplitOption(const std::string& argument);
+
+// "15x15" (also with "X", "х" or "×"): the width and height, not yet checked
+// against the generator's limits; nullopt when the text is no such size.
+std::optional<std::pair<int, int>> ParseTemplateSize(const std::string& text);
+// "central", "mirror", "both", "none" and "low", "medium", "high".
+std::optional<Symmetry> ParseSymmetry(const std::string& text);
+std::optional<TemplateDensity> ParseDensity(const std::string& text);
 
 }  // namespace verdan::batch

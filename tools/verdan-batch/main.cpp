@@ -1,5 +1,5 @@
 // verdan-batch: fills crossword templates and writes the window's files,
-// and converts exported projects into PDF, SVG and ipuz,
+// converts exported projects into PDF, SVG and ipuz, and builds templates,
 // without a window. Exit status 0 on success, 1 on an error (its message on
 // standard error, nothing written), 2 on a usage error.
 #include <malloc.h>
@@ -32,6 +32,8 @@ void KeepOnlyQtFailures(QtMsgType type, const QMessageLogContext&, const QString
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
+std::filesystem::path AppDir() { return std::filesystem::canonical("/proc/self/exe").parent_path(); }
+
 // The pictures and pages are drawn off-screen; no display is needed unless one is asked for.
 void RunWithoutDisplay(char* programName, const std::function<void()>& run) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -49,7 +51,7 @@ void RunWithoutDisplay(char* programName, const std::function<void()>& run) {
 // seconds, is given up as soon as one is missing.
 void Fill(const BatchArguments& arguments, char* programName) {
     ProgressLine progress(std::cerr, ::isatty(STDERR_FILENO) == 1);
-    const std::filesystem::path appDir = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::filesystem::path appDir = AppDir();
     verdan::BackgroundWork fontConfiguration(verdan::LoadFontConfiguration);
     std::atomic<bool> picturesMissing = false;
     std::atomic<bool> pastItsPeak = false;
@@ -118,6 +120,7 @@ int main(int argc, char* argv[]) {
             case BatchCommand::Info: PrintInfo(arguments.templateFile, std::cout); break;
             case BatchCommand::Fill: Fill(arguments, argv[0]); break;
             case BatchCommand::Convert: RunWithoutDisplay(argv[0], [&] { RunConvert(arguments, std::cout); }); break;
+            case BatchCommand::Template: RunTemplate(arguments, AppDir(), std::cout); break;
         }
         CheckOutputWritten();
     } catch (const std::exception& e) {
