@@ -1,5 +1,9 @@
 #include "core/SectionTable.h"
 
+#include <algorithm>
+#include <array>
+
+#include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/TextFile.h"
 
@@ -19,6 +23,23 @@ void CheckLengthGroups(const std::vector<SectionRecord>& records, const TBaseInd
                             " слово не той длины, что указана в заголовке.");
         }
     }
+}
+
+// Each cp1251 byte as the search compares it: small letters as capitals,
+// Ё and ё as Е.
+const std::array<char, 256>& SearchFolding() {
+    static const std::array<char, 256> folding = [] {
+        std::array<char, 256> f{};
+        for (int code = 0; code < 256; ++code) {
+            int folded = code;
+            if (code >= 'a' && code <= 'z') folded = code - ('a' - 'A');
+            if (code >= kCyrSmallA && code <= kCyrSmallYa) folded = code - (kCyrSmallA - kCyrA);
+            if (code == kCyrYo || code == kCyrSmallYo) folded = 0xC5;  // "Е"
+            f[code] = static_cast<char>(folded);
+        }
+        return f;
+    }();
+    return folding;
 }
 
 }  // namespace
@@ -80,6 +101,21 @@ void SectionTable::DeleteRecord(int row) {
 }
 
 void SectionTable::ChangeQuestion(int row, std::string question) { records_[row - 1].question = std::move(question); }
+
+std::vector<int> SectionTable::RowsContaining(std::string_view text) const {
+    const auto& folding = SearchFolding();
+    auto fold = [&folding](char c) { return folding[static_cast<unsigned char>(c)]; };
+    std::string needle(text.size(), '\0');
+    std::transform(text.begin(), text.end(), needle.begin(), fold);
+    auto contains = [&](const std::string& haystack) {
+        return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
+                           [&fold](char a, char b) { return fold(a) == b; }) != haystack.end();
+    };
+    std::vector<int> rows;
+    for (int row = 1; row <= RecordCount(); ++row)
+        if (needle.empty() || contains(Record(row).word) || contains(Record(row).question)) rows.push_back(row);
+    return rows;
+}
 
 void SectionTable::Write(const std::filesystem::path& file) const {
     std::vector<std::string> lines;

@@ -50,6 +50,10 @@ public:
     void DeleteRecord(int row);
     void ChangeQuestion(int row, std::string question);
 
+    // The rows, in order, whose word or question contains `text`, letters
+    // compared without case and Ё taken as Е; every row for an empty text.
+    std::vector<int> RowsContaining(std::string_view text) const;
+
     // Replaces the section file, whole, with the records and the counts of
     // BaseIndex; throws UserError "Ошибка доступа к файлу!" leaving the old
     // file whole when it cannot be written.
