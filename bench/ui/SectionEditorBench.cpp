@@ -1,9 +1,11 @@
 // The section editor window on a section of 100 000 records, driven as the
 // user drives it: opening the section, FindWord, adding one record at the
-// front (every row after it moves), deleting it, and saving the file.
+// front (every row after it moves), deleting it, saving the file, and a
+// search typed letter by letter.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include "bench/support/BenchProgram.h"
 #include "core/SectionTable.h"
@@ -84,6 +86,20 @@ void DeleteRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(DeleteRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One letter typed into the search field and the grid narrowed (every record
+// read), then the search emptied again: the time of one key, twice.
+void SearchALetter(benchmark::State& state) {
+    Editor editor;
+    QLineEdit* search = editor.window().eSearch;
+    for (auto _ : state) {
+        search->setText(QStringLiteral("р"));
+        QCoreApplication::processEvents();
+        search->clear();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(SearchALetter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void SaveSection(benchmark::State& state) {
     Editor editor;

@@ -16,6 +16,8 @@ using platform::Script;
 
 constexpr const char* kEmptyBase = "0\r\na0\tb0\tc0\td0\te0\tf0\tg0\th0";
 const QString kUnsaved = "Не сохранены изменения текущего раздела!\r                  Выполнить?";
+// The buttons of that question: "Сохранить", "Не сохранять", "Отмена".
+constexpr int kSave = 0, kDontSave = 1, kCancel = -1;
 
 // ДА; ЛУНА, РЕКА; ПАРУС.
 std::string ThreeLengths() {
@@ -298,13 +300,13 @@ TEST_F(SectionEditor, DeletingTheOnlyRecordLeavesABlankRowAndSavesTheBaseWithout
     EXPECT_EQ(ReadBytes(Section("General")), kEmptyBase);
 }
 
-TEST_F(SectionEditor, SwitchingWithYesWritesTheSectionShownBeforeAndWithNoDropsTheChanges) {
+TEST_F(SectionEditor, SwitchingWithSaveWritesTheSectionShownBeforeAndWithoutDropsTheChanges) {
     dir.Write("Base/History.bs", kEmptyBase);
     Script script;
     Show();
     auto& e = editor();
     QTest::mouseClick(e.spDelRec, Qt::LeftButton);
-    script.Answer(true);
+    script.Choose(kSave);
     Choose(3);
     EXPECT_EQ(script.Texts(), QStringList{kUnsaved});
     EXPECT_EQ(ReadBytes(Section("History")), kEmptyBase);
@@ -317,12 +319,188 @@ TEST_F(SectionEditor, SwitchingWithYesWritesTheSectionShownBeforeAndWithNoDropsT
     EXPECT_EQ(e.SectionOnEnter, -1);
 
     Add("ЯК", "Горный бык");
-    script.Answer(false);
+    script.Choose(kDontSave);
     Choose(0);
     EXPECT_EQ(ReadBytes(Section("History")), kEmptyBase);
     EXPECT_EQ(Cell(1, 1), "ЛУНА");
     EXPECT_EQ(e.eWord->text(), "ЛУНА");
+    EXPECT_FALSE(e.SBUndo->isEnabled());  // the history belonged to the section left
     EXPECT_TRUE(script.AllConsumed());
+}
+
+TEST_F(SectionEditor, CancellingTheSwitchKeepsTheSectionAndItsChanges) {
+    Script script;
+    Show();
+    auto& e = editor();
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);
+    script.Choose(kCancel);
+    Choose(3);
+    EXPECT_EQ(e.cbRazdel->currentIndex(), 0);
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_TRUE(e.spSaveChange->isEnabled());
+    EXPECT_TRUE(e.SBUndo->isEnabled());
+    EXPECT_EQ(ReadBytes(Section("General")), ThreeLengths());
+}
+
+// ---- Search ----
+
+TEST_F(SectionEditor, CtrlFAndTypingNarrowTheGridAtEveryKeyAndEscShowsAllAgain) {
+    platform::RussianLayout::Activate();  // as the main window's first showing does
+    Script script;
+    Show();
+    auto& e = editor();
+    ClickRow(3);
+    QTest::keyClick(e.sgBaseRed, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), e.eSearch);
+    const struct {
+        QString typed;
+        QStringList words;
+    } steps[] = {{"в", {"РЕКА", "ПАРУС"}},  // Волга, Ловит ветер: questions, without case
+                 {"о", {"РЕКА"}},
+                 {"л", {"РЕКА"}},
+                 {"x", {}}};
+    for (const auto& step : steps) {
+        Type(e.eSearch, step.typed);
+        QStringList words;
+        for (int row = 1; row <= Rows(); ++row) words << Cell(row, 1);
+        EXPECT_EQ(words, step.words) << e.eSearch->text().toStdString();
+    }
+    EXPECT_EQ(e.eSearch->text(), "волч");  // the program's Russian layout
+    EXPECT_FALSE(e.spDelRec->isEnabled());
+    EXPECT_EQ(e.eWord->text(), "");
+    EXPECT_EQ(HintOf(e.spChange), "Ни одна запись не содержит искомого текста");
+    QTest::keyClick(e.eSearch, Qt::Key_Backspace);
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(1, 0), "3");  // the record keeps its number
+    EXPECT_EQ(e.eWord->text(), "РЕКА");
+    QTest::keyClick(e.eSearch, Qt::Key_Escape);
+    EXPECT_EQ(e.eSearch->text(), "");
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_EQ(e.SelectedRow(), 3);  // the record selected during the search
+    EXPECT_TRUE(e.isVisible());
+}
+
+// Under a search the grid's rows are not the section's: every edit must
+// reach the record shown, and the file gets every record.
+TEST_F(SectionEditor, EditsUnderASearchChangeTheRecordsShownAndKeepThemInSight) {
+    Script script;
+    Show();
+    auto& e = editor();
+    e.eSearch->setText("А");  // ДА, ЛУНА, РЕКА, ПАРУС, all but one through their questions
+    Type(e.eSearch, "Р");     // "ар": ПАРУС only
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(e.eWord->text(), "ПАРУС");
+    e.mmEditQuest->setFocus();
+    QTest::keyClick(e.mmEditQuest, Qt::Key_End);
+    Type(e.mmEditQuest, " и Дон");
+    QTest::mouseClick(e.spChange, Qt::LeftButton);
+    Add("СЛОН", "Хобот");  // does not match: shown all the same, before ПАРУС
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Cell(1, 1), "СЛОН");
+    EXPECT_EQ(Cell(1, 0), "4");
+    EXPECT_EQ(e.SelectedRow(), 4);
+    ClickRow(2);
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);  // ПАРУС, row 5 of the section
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(e.eWord->text(), "СЛОН");
+    QTest::mouseClick(e.spSaveChange, Qt::LeftButton);
+    EXPECT_EQ(ReadBytes(Section("General")),
+              Cp("4\r\na1\tb0\tc3\td0\te0\tf0\tg0\th0\r\n\r\n"
+                 "ДА\t\tСогласие\r\nЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\nСЛОН\t\tХобот"));
+    e.eSearch->clear();
+    EXPECT_EQ(Rows(), 4);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(SectionEditor, TheSearchStaysOnAnotherSectionAndWaitsWhileARecordIsAdded) {
+    dir.Write("Base/Art.bs", Cp("2\r\na0\tb2\tc0\td0\te0\tf0\tg0\th0\r\n\r\nЛЕС\t\tДеревья\r\nЛУК\t\tОружие"));
+    Script script;
+    Show();
+    auto& e = editor();
+    e.eSearch->setText("лу");
+    ASSERT_EQ(Rows(), 1);
+    Choose(4);
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(1, 1), "ЛУК");
+    EXPECT_EQ(e.eWord->text(), "ЛУК");
+    QTest::mouseClick(e.spAddRec, Qt::LeftButton);
+    EXPECT_FALSE(e.eSearch->isEnabled());
+    QTest::mouseClick(e.sbCancel, Qt::LeftButton);
+    EXPECT_TRUE(e.eSearch->isEnabled());
+}
+
+// ---- Undo and redo ----
+
+TEST_F(SectionEditor, AddChangeAndDeleteAreUndoneAndRedoneUntilSaved) {
+    Script script;
+    Show();
+    auto& e = editor();
+    EXPECT_FALSE(e.SBUndo->isEnabled());
+    EXPECT_EQ(HintOf(e.SBUndo), "Отменить (Ctrl+Z)");
+    Add("КОТ", "Мурлычет");
+    ClickRow(3);  // ЛУНА
+    e.mmEditQuest->setFocus();
+    QTest::keyClick(e.mmEditQuest, Qt::Key_End);
+    Type(e.mmEditQuest, "!");
+    QTest::mouseClick(e.spChange, Qt::LeftButton);
+    ClickRow(4);  // РЕКА
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);
+    EXPECT_EQ(HintOf(e.SBUndo), "Отменить удаление «РЕКА» (Ctrl+Z)");
+    EXPECT_EQ(HintOf(e.SBRedo), "Повторить (Ctrl+Shift+Z, Ctrl+Y)");
+
+    const auto words = [this] {
+        QStringList w;
+        for (int row = 1; row <= Rows(); ++row) w << Cell(row, 1) + ':' + Cell(row, 2);
+        return w;
+    };
+    const QStringList done = words();
+    const auto undo = [&] { QTest::keyClick(e.sgBaseRed, Qt::Key_Z, Qt::ControlModifier); };
+    e.sgBaseRed->setFocus();
+    undo();
+    EXPECT_EQ(e.eWord->text(), "РЕКА");  // the record given back is selected
+    undo();
+    EXPECT_EQ(e.eWord->text(), "ЛУНА");
+    EXPECT_EQ(e.mmEditQuest->toPlainText(), "Спутник Земли");
+    EXPECT_EQ(words(), (QStringList{"ДА:Согласие", "КОТ:Мурлычет", "ЛУНА:Спутник Земли", "РЕКА:Волга",
+                                    "ПАРУС:Ловит ветер"}));
+    QTest::mouseClick(e.SBUndo, Qt::LeftButton);
+    EXPECT_EQ(words(), (QStringList{"ДА:Согласие", "ЛУНА:Спутник Земли", "РЕКА:Волга", "ПАРУС:Ловит ветер"}));
+    EXPECT_EQ(BaseIndexAt(state().BaseIndex, 3).count, 0);
+    EXPECT_FALSE(e.spSaveChange->isEnabled());  // back to the file
+    EXPECT_FALSE(e.SBUndo->isEnabled());
+    for (int i = 0; i < 3; ++i) QTest::keyClick(e.sgBaseRed, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(words(), done);
+    EXPECT_TRUE(e.spSaveChange->isEnabled());
+    QTest::mouseClick(e.spSaveChange, Qt::LeftButton);
+    EXPECT_FALSE(e.SBUndo->isEnabled());  // saved: the steps are in the file
+    undo();
+    EXPECT_EQ(words(), done);
+    EXPECT_EQ(ReadBytes(Section("General")),
+              Cp("4\r\na1\tb1\tc1\td1\te0\tf0\tg0\th0\r\n\r\n"
+                 "ДА\t\tСогласие\r\nКОТ\t\tМурлычет\r\nЛУНА\t\tСпутник Земли!\r\nПАРУС\t\tЛовит ветер"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(SectionEditor, AStepUndoneUnderASearchShowsItsRecordAndTheHistoryWaitsWhileAdding) {
+    Script script;
+    Show();
+    auto& e = editor();
+    ClickRow(1);
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);  // ДА
+    e.eSearch->setText("река");
+    ASSERT_EQ(Rows(), 1);
+    QTest::mouseClick(e.spAddRec, Qt::LeftButton);
+    EXPECT_FALSE(e.SBUndo->isEnabled());
+    QTest::keyClick(e.eWord, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Cell(1, 1), "РЕКА");
+    QTest::mouseClick(e.sbCancel, Qt::LeftButton);
+    ASSERT_TRUE(e.SBUndo->isEnabled());
+    QTest::mouseClick(e.SBUndo, Qt::LeftButton);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Cell(1, 1), "ДА");
+    EXPECT_EQ(Cell(1, 0), "1");
+    EXPECT_EQ(e.eWord->text(), "ДА");
+    EXPECT_EQ(Cell(2, 0), "3");
 }
 
 TEST_F(SectionEditor, KeysAndPastedTextAreFilteredInBothFields) {
@@ -399,12 +577,12 @@ TEST_F(SectionEditor, FailedSaveKeepsTheChangesUnsaved) {
     EXPECT_EQ(Rows(), 3);
 }
 
-TEST_F(SectionEditor, ClosingWithUnsavedChangesAsksAndSavesOnYes) {
+TEST_F(SectionEditor, ClosingWithUnsavedChangesOffersToSaveNotToSaveOrToStay) {
     Script script;
     Show();
     auto& e = editor();
     QTest::mouseClick(e.spDelRec, Qt::LeftButton);
-    script.Answer(true);
+    script.Choose(kSave);
     e.close();
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(script.Texts(), QStringList{kUnsaved});
@@ -412,13 +590,26 @@ TEST_F(SectionEditor, ClosingWithUnsavedChangesAsksAndSavesOnYes) {
 
     Show();
     QTest::mouseClick(e.spDelRec, Qt::LeftButton);
-    script.Answer(false);
+    script.Choose(kDontSave);
     e.close();
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(ReadBytes(Section("General")).substr(0, 1), "3");
     Show();
     EXPECT_EQ(Rows(), 3);
+
+    // "Отмена" keeps the window with its changes, and a record being added.
+    QTest::mouseClick(e.spDelRec, Qt::LeftButton);
+    TypeRecord("КОТ", "Мурлычет");
+    script.Choose(kCancel);
+    e.close();
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_TRUE(e.spSaveChange->isEnabled());
+    EXPECT_EQ(e.spChange->text(), "Подтвердить");
+    EXPECT_EQ(e.eWord->text(), "КОТ");
+    EXPECT_EQ(ReadBytes(Section("General")).substr(0, 1), "3");
     EXPECT_TRUE(script.AllConsumed());
+    QTest::mouseClick(e.sbCancel, Qt::LeftButton);
 }
 
 TEST_F(SectionEditor, ClosingStaysOpenWhenTheSaveAskedForFails) {
@@ -426,7 +617,7 @@ TEST_F(SectionEditor, ClosingStaysOpenWhenTheSaveAskedForFails) {
     Show();
     auto& e = editor();
     DeleteAndMakeTheFolderUnwritable();
-    script.Answer(true);
+    script.Choose(kSave);
     e.close();
     EXPECT_TRUE(e.isVisible());
     EXPECT_EQ(script.Texts(), (QStringList{kUnsaved, "Ошибка доступа к файлу!"}));

@@ -1,5 +1,6 @@
 #include "ui/EditBaseWord/TFormEditBase.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,13 +9,16 @@
 #include <utility>
 
 #include "core/Errors.h"
+#include "ui/EditBaseWord/SectionCommands.h"
 #include "ui/platform/Colours.h"
 #include "ui/platform/DisabledReason.h"
 #include "ui/platform/Fonts.h"
+#include "ui/platform/Icons.h"
 #include "ui/platform/SpeedButton.h"
 #include "ui/platform/Messages.h"
 #include "ui/platform/Pump.h"
 #include "ui/platform/Text.h"
+#include "ui/platform/UndoActions.h"
 
 using platform::FromCp;
 using platform::ToCp;
@@ -26,6 +30,7 @@ constexpr int kNumberColumnWidth = 30;  // the narrowest; wider for long section
 const QString kConfirm = QStringLiteral("Подтвердить");
 const QString kUnsavedQuestion =
     QStringLiteral("Не сохранены изменения текущего раздела!\r                  Выполнить?");
+enum UnsavedChoice { kSave, kDrop };
 
 QToolButton* SpeedButton(QWidget* parent, const QString& caption, const QColor& color, QRect geometry) {
     QFont font = parent->font();
@@ -86,7 +91,7 @@ void TFormEditBase::BuildControls() {
     model_ = new SectionModel(table_, this);
     sgBaseRed = new QTableView(this);
     sgBaseRed->setModel(model_);
-    sgBaseRed->setGeometry(210, 8, 404, 238);
+    sgBaseRed->setGeometry(210, 36, 404, 210);
     sgBaseRed->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgBaseRed->setSelectionMode(QAbstractItemView::SingleSelection);
     sgBaseRed->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -110,6 +115,37 @@ void TFormEditBase::BuildControls() {
 
     TimerFill = new QTimer(this);
     TimerFill->setInterval(100);
+    BuildSearchAndHistory();
+}
+
+// Above the grid: the search field, and the two steps through the history.
+void TFormEditBase::BuildSearchAndHistory() {
+    eSearch = new QLineEdit(this);
+    eSearch->setObjectName("eSearch");
+    eSearch->setGeometry(210, 8, 340, 24);
+    eSearch->setPlaceholderText(QStringLiteral("Поиск по ответам и вопросам (Ctrl+F)"));
+    eSearch->setAccessibleName(QStringLiteral("Поиск"));
+    eSearch->setClearButtonEnabled(true);
+    Find = new QAction(QStringLiteral("Поиск"), this);
+    Find->setShortcut(QKeySequence::Find);
+    addAction(Find);
+
+    History = new QUndoStack(this);
+    const auto actions =
+        platform::CreateUndoActions(History, this, QStringLiteral("Отменить"), QStringLiteral("Повторить"));
+    Undo = actions.undo;
+    Redo = actions.redo;
+    const std::pair<QToolButton**, QAction*> buttons[] = {{&SBUndo, Undo}, {&SBRedo, Redo}};
+    int left = 556;
+    for (const auto& [button, action] : buttons) {
+        action->setIcon(platform::ToolIcon(action == Undo ? "undo" : "redo"));
+        *button = new QToolButton(this);
+        (*button)->setObjectName(action == Undo ? "SBUndo" : "SBRedo");
+        (*button)->setDefaultAction(action);
+        (*button)->setAutoRaise(true);
+        (*button)->setGeometry(left, 8, 28, 24);
+        left += 30;
+    }
 }
 
 void TFormEditBase::ConnectHandlers() {
@@ -121,9 +157,17 @@ void TFormEditBase::ConnectHandlers() {
     connect(spSaveChange, &QToolButton::clicked, this, [this] { spSaveChangeClick(); });
     connect(mmEditQuest, &QPlainTextEdit::textChanged, this, [this] { mmEditQuestChange(); });
     connect(TimerFill, &QTimer::timeout, this, [this] { TimerFillTimer(); });
+    connect(eSearch, &QLineEdit::textChanged, this, [this] { eSearchChange(); });
+    connect(Find, &QAction::triggered, this, [this] {
+        eSearch->setFocus(Qt::ShortcutFocusReason);
+        eSearch->selectAll();
+    });
+    connect(Undo, &QAction::triggered, this, [this] { UndoClick(); });
+    connect(Redo, &QAction::triggered, this, [this] { RedoClick(); });
     connect(sgBaseRed->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (followSelection_ && current.isValid()) sgBaseRedSelectCell(current.row() + 1);
+                if (followSelection_) sgBaseRedSelectCell(current.isValid() ? model_->TableRow(current.row()) : 0);
+                sgBaseRedDrawCell();
             });
     const auto rowsChanged = [this] {
         sgBaseRedDrawCell();
@@ -151,6 +195,7 @@ void TFormEditBase::showEvent(QShowEvent* event) {
 
 void TFormEditBase::FormShow() {
     SectionOnEnter = -1;
+    History->clear();
     model_->Unload();
     LoadSection();
     spSaveChange->setEnabled(false);
@@ -173,16 +218,17 @@ void TFormEditBase::LoadSection() {
     SelectRow(1);
 }
 
+// Selects the table row, or the nearest row after it that the grid shows.
 void TFormEditBase::SelectRow(int row) {
-    const QModelIndex index = model_->index(row - 1, 0);
+    const QModelIndex index = model_->index(model_->NearestModelRow(row), 0);
     sgBaseRed->selectionModel()->setCurrentIndex(index,
                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    sgBaseRed->scrollTo(index);
+    if (index.isValid()) sgBaseRed->scrollTo(index);
 }
 
 int TFormEditBase::SelectedRow() const {
     const QModelIndex current = sgBaseRed->selectionModel()->currentIndex();
-    return current.isValid() ? current.row() + 1 : 1;
+    return current.isValid() ? model_->TableRow(current.row()) : 0;
 }
 
 // ---- Modes ----
@@ -191,9 +237,12 @@ bool TFormEditBase::Adding() const { return spChange->text() == kConfirm; }
 
 void TFormEditBase::ResetEditor() {
     for (QWidget* control : {static_cast<QWidget*>(sgBaseRed), static_cast<QWidget*>(spDelRec),
-                             static_cast<QWidget*>(spChange), static_cast<QWidget*>(cbRazdel)})
+                             static_cast<QWidget*>(spChange), static_cast<QWidget*>(cbRazdel),
+                             static_cast<QWidget*>(eSearch)})
         control->setEnabled(true);
     spAddRec->setEnabled(table_.Loaded());
+    Undo->setEnabled(History->canUndo());
+    Redo->setEnabled(History->canRedo());
     sbCancel->setEnabled(false);  // no addition is left to cancel
     eWord->setReadOnly(true);
     mmEditQuest->clear();
@@ -211,18 +260,19 @@ void TFormEditBase::sgBaseRedSelectCell(int row) {
 }
 
 void TFormEditBase::sgBaseRedDrawCell() {
-    spDelRec->setEnabled(table_.RecordCount() > 0 && !Adding());
+    spDelRec->setEnabled(model_->RecordAt(SelectedRow()) && !Adding());
 }
 
 QString TFormEditBase::WhyNoChange() const {
     if (Adding()) return platform::FromUtf8(NewRecordProblem().value_or(std::string()));
-    if (!model_->RecordAt(SelectedRow())) return QStringLiteral("В разделе нет записей");
+    if (table_.RecordCount() == 0) return QStringLiteral("В разделе нет записей");
+    if (!model_->RecordAt(SelectedRow())) return QStringLiteral("Ни одна запись не содержит искомого текста");
     return QStringLiteral("Вопрос выбранной записи не изменён");
 }
 
-// The number column as wide as the number of the last row.
+// The number column as wide as the number of the last record.
 void TFormEditBase::FitNumberColumn() {
-    const QString widest = QString::number(model_->rowCount());
+    const QString widest = QString::number(table_.RecordCount());
     const int margins = 2 * (sgBaseRed->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
     const int needed = sgBaseRed->fontMetrics().horizontalAdvance(widest) + margins;
     sgBaseRed->setColumnWidth(0, std::max(kNumberColumnWidth, needed));
@@ -245,16 +295,21 @@ void TFormEditBase::cbRazdelChange() {
         cbRazdel->setEnabled(true);
         return;
     }
+    History->clear();
     model_->Unload();
     LoadSection();
     cbRazdel->setEnabled(true);
-    sgBaseRedSelectCell(1);
+    sgBaseRedSelectCell(SelectedRow());
     SectionOnEnter = -1;
 }
 
+// "Отмена", or a save that failed, keeps the changes on screen.
 bool TFormEditBase::SaveOrDropChanges() {
-    if (spSaveChange->isEnabled() && platform::AskConfirmation(kUnsavedQuestion) && !spSaveChangeClick())
-        return false;
+    if (spSaveChange->isEnabled()) {
+        const auto choice = platform::AskChoice(
+            kUnsavedQuestion, {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять")});
+        if (!choice || (*choice == kSave && !spSaveChangeClick())) return false;
+    }
     spSaveChange->setEnabled(false);
     return true;
 }
@@ -265,8 +320,10 @@ void TFormEditBase::spAddRecClick() {
     spChange->setText(kConfirm);
     for (QWidget* control : {static_cast<QWidget*>(sgBaseRed), static_cast<QWidget*>(spAddRec),
                              static_cast<QWidget*>(spDelRec), static_cast<QWidget*>(spChange),
-                             static_cast<QWidget*>(cbRazdel)})
+                             static_cast<QWidget*>(cbRazdel), static_cast<QWidget*>(eSearch)})
         control->setEnabled(false);
+    Undo->setEnabled(false);  // the history steps wait until the addition ends
+    Redo->setEnabled(false);
     eWord->clear();
     eWord->setReadOnly(false);
     sbCancel->setEnabled(true);
@@ -293,7 +350,8 @@ void TFormEditBase::spChangeClick() {
     spSaveChange->setEnabled(true);
     sgBaseRed->setEnabled(true);
     if (!Adding()) {
-        if (model_->RecordAt(SelectedRow())) model_->ChangeQuestion(SelectedRow(), ToCp(mmEditQuest->toPlainText()));
+        if (model_->RecordAt(SelectedRow()))
+            Record(new ChangeQuestionCommand(*model_, SelectedRow(), ToCp(mmEditQuest->toPlainText())));
         spChange->setEnabled(false);
         return;
     }
@@ -307,7 +365,7 @@ void TFormEditBase::spChangeClick() {
     }
     TimerFill->stop();
     followSelection_ = false;
-    model_->InsertRecord(where.p, {word, ToCp(mmEditQuest->toPlainText())});
+    Record(new AddRecordCommand(*model_, where.p, {word, ToCp(mmEditQuest->toPlainText())}));
     SelectRow(where.p + 1);
     followSelection_ = true;
     ResetEditor();
@@ -332,13 +390,56 @@ void TFormEditBase::spDelRecClick() {
     const int row = SelectedRow();
     if (!model_->RecordAt(row)) return;
     followSelection_ = false;
-    model_->DeleteRecord(row);
-    SelectRow(std::max(1, std::min(row, table_.RecordCount())));
+    Record(new DeleteRecordCommand(*model_, row));
+    SelectRow(row);
     followSelection_ = true;
     // The fields show what the selected row holds now (nothing after the
     // last record), so "Изменить" can only change a record that is there.
     sgBaseRedSelectCell(SelectedRow());
     spSaveChange->setEnabled(true);
+}
+
+// ---- Searching ----
+
+// The selected record stays selected, its fields untouched, when the search
+// still shows it; otherwise the fields show the record selected instead.
+void TFormEditBase::eSearchChange() {
+    const int selected = SelectedRow();
+    followSelection_ = false;
+    model_->Search(ToCp(eSearch->text()));
+    SelectRow(selected);
+    followSelection_ = true;
+    if (SelectedRow() != selected) sgBaseRedSelectCell(SelectedRow());
+}
+
+// ---- The history ----
+
+void TFormEditBase::Record(SectionChange* change) {
+    History->push(change);
+    spSaveChange->setEnabled(true);
+}
+
+void TFormEditBase::UndoClick() {
+    if (Adding() || !History->canUndo()) return;
+    History->undo();
+    ShowHistoryStep(History->command(History->index()));
+}
+
+void TFormEditBase::RedoClick() {
+    if (Adding() || !History->canRedo()) return;
+    History->redo();
+    ShowHistoryStep(History->command(History->index() - 1));
+}
+
+// The record the step touched is selected and shown in the fields; the
+// section counts as saved again when the step leads back to the last save.
+void TFormEditBase::ShowHistoryStep(const QUndoCommand* step) {
+    followSelection_ = false;
+    SelectRow(static_cast<const SectionChange*>(step)->Row());
+    followSelection_ = true;
+    sgBaseRedSelectCell(SelectedRow());
+    sgBaseRedDrawCell();
+    spSaveChange->setEnabled(!History->isClean());
 }
 
 // ---- Saving and closing ----
@@ -350,6 +451,7 @@ bool TFormEditBase::spSaveChangeClick() {
         try {
             table_.Write(SectionPath(section));
             spSaveChange->setEnabled(false);
+            History->clear();  // the file now holds what the steps did
             written = true;
         } catch (const verdan::UserError& e) {
             platform::ShowError(platform::FromUtf8(e.what()));
@@ -359,10 +461,10 @@ bool TFormEditBase::spSaveChangeClick() {
     return written;
 }
 
-// The close box: an addition is abandoned, unsaved changes are asked about.
+// The close box: unsaved changes are asked about; an addition is abandoned.
 void TFormEditBase::reject() {
-    if (Adding()) sbCancelClick();
     if (!SaveOrDropChanges()) return;
+    if (Adding()) sbCancelClick();
     QDialog::reject();
 }
 
@@ -373,11 +475,17 @@ void TFormEditBase::keyPressEvent(QKeyEvent* event) {
 }
 
 // An Esc press counts until the next tick of TimerFill, so a short tap
-// between two ticks abandons the addition as well as a held key.
+// between two ticks abandons the addition as well as a held key. In the
+// search field Esc empties it first.
 bool TFormEditBase::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         escPressed_ = true;
-    else if (event->type() == QEvent::FocusIn && watched == cbRazdel)
+        if (watched == eSearch && !eSearch->text().isEmpty()) {
+            eSearch->clear();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn && watched == cbRazdel) {
         cbRazdelEnter();
+    }
     return QDialog::eventFilter(watched, event);
 }

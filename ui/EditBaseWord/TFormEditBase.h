@@ -2,12 +2,16 @@
 // The section editor: the records of one section in a grid, adding,
 // deleting and changing the question of a record, and writing the section
 // file back. The mode is the caption of spChange: "Изменить" while
-// browsing, "Подтвердить" while adding a record.
+// browsing, "Подтвердить" while adding a record. A search field narrows the
+// grid as it is typed (Ctrl+F); the additions, deletions and changes since
+// the section was loaded or saved can be undone and redone.
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
+#include <QUndoStack>
 #include <QToolButton>
 #include <filesystem>
 #include <optional>
@@ -18,6 +22,8 @@
 #include "ui/EditBaseWord/SectionModel.h"
 #include "ui/Verdan/Windows.h"
 #include "ui/platform/FilteredInputs.h"
+
+class SectionChange;
 
 class TFormEditBase : public QDialog {
     Q_OBJECT
@@ -38,11 +44,14 @@ public:
     // True when the file was written.
     bool spSaveChangeClick();
     void sbCancelClick();
+    void eSearchChange();
+    void UndoClick();
+    void RedoClick();
     // The delete button's state, set again whenever the grid's contents or
     // the mode change.
     void sgBaseRedDrawCell();
 
-    // The grid row (from 1) of the selection.
+    // The table row (from 1) of the selected record; 0 when the grid shows none.
     int SelectedRow() const;
     const SectionModel& model() const { return *model_; }
 
@@ -57,6 +66,13 @@ public:
     QTableView* sgBaseRed = nullptr;
     QToolButton* spSaveChange = nullptr;
     QTimer* TimerFill = nullptr;
+    QLineEdit* eSearch = nullptr;
+    QAction* Find = nullptr;  // Ctrl+F: to the search field
+    QUndoStack* History = nullptr;
+    QAction* Undo = nullptr;  // Ctrl+Z
+    QAction* Redo = nullptr;  // Ctrl+Shift+Z, Ctrl+Y
+    QToolButton* SBUndo = nullptr;
+    QToolButton* SBRedo = nullptr;
 
     // The section shown when cbRazdel last got the focus, or -1.
     int SectionOnEnter = -1;
@@ -69,7 +85,11 @@ protected:
 
 private:
     void BuildControls();
+    void BuildSearchAndHistory();
     void ConnectHandlers();
+    // Makes the change a step of the history, done at once.
+    void Record(SectionChange* change);
+    void ShowHistoryStep(const QUndoCommand* step);
     bool Adding() const;
     // Why the record being added cannot be confirmed yet; nullopt when it can.
     std::optional<std::string> NewRecordProblem() const;
