@@ -1,8 +1,10 @@
 // The keyboard in every window: menu mnemonics, the keys that reach the
 // menu bar, the order in which Tab visits the controls, and Enter and
 // double-click in the file list.
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 #include "ui/FileListUnit/TFileList_FORM.h"
 #include "ui/Napravlenie/TNaprav.h"
 #include "ui/platform/FilteredInputs.h"
+#include "ui/platform/RussianLayout.h"
 
 namespace verdan::test {
 namespace {
@@ -93,6 +96,69 @@ TEST_F(Keyboard, AltF10AndTheMnemonicsReachTheMenuBar) {
                         Qt::AltModifier);  // &Правка
     EXPECT_EQ(QApplication::activePopupWidget(), bar->actions()[1]->menu());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+// A key as a Latin or a Russian system layout sends it: the Qt key code of
+// its letter's capital and the letter as text.
+void PressLetter(QWidget* widget, QChar letter, Qt::KeyboardModifiers modifiers = Qt::AltModifier) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(letter.toUpper().unicode()), QString(letter), modifiers);
+}
+
+TEST_F(Keyboard, AltAndTheKeyOfTheLetterOpenTheMenuOnALatinAndOnARussianLayout) {
+    ShowActive(form());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    QMenuBar* bar = form().menuBar();
+    // Alt alone reaches the menu bar; the key of a letter then opens its menu.
+    QTest::keyClick(&form(), Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_TRUE(bar->hasFocus());
+    PressLetter(bar, u'a', Qt::NoModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), bar->actions()[0]->menu());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    ShowActive(form());
+    const struct {
+        QChar key;
+        int menu;  // of the menu bar
+    } cases[] = {{u'a', 0}, {u'ф', 0}, {u'g', 1}, {u'п', 1}, {u'v', 2}, {u'т', 3}, {u'n', 3}};
+    for (const auto& c : cases) {
+        PressLetter(form().ScrollBox, c.key);
+        EXPECT_EQ(QApplication::activePopupWidget(), bar->actions()[c.menu]->menu()) << QString(c.key).toStdString();
+        if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        ShowActive(form());
+    }
+    // In an open menu the key of an item's letter chooses it, with Alt or without.
+    PressLetter(form().ScrollBox, u'v');  // Фор&мат
+    PressLetter(QApplication::activePopupWidget(), u'd', Qt::NoModifier);  // &Выравнивание
+    EXPECT_EQ(QApplication::activePopupWidget(), form().LeftJustify->associatedObjects().constFirst());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+TEST(OtherLayoutMnemonics, AltAndTheKeyOfAButtonsLetterPressItAndOtherKeysPassOn) {
+    platform::RussianLayout::Activate();
+    QWidget window;
+    auto* save = new QPushButton(QStringLiteral("&Сохранить"), &window);
+    auto* ipuz = new QPushButton(QStringLiteral("&ipuz"), &window);
+    auto* edit = new QLineEdit(&window);
+    edit->move(0, 60);
+    int saves = 0, ipuzes = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] { ++saves; });
+    QObject::connect(ipuz, &QPushButton::clicked, [&] { ++ipuzes; });
+    ShowActive(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    PressLetter(edit, u'c');  // the key of "С" on a Latin layout
+    EXPECT_EQ(saves, 1);
+    PressLetter(edit, u'с');  // and on a Russian one, where Qt animates the press
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saves == 2; }));
+    PressLetter(edit, u'ш');  // the key of "i" on a Russian layout
+    EXPECT_EQ(ipuzes, 1);
+    PressLetter(edit, u'x');  // no button has Ч or X
+    PressLetter(edit, u'c', Qt::AltModifier | Qt::ControlModifier);
+    EXPECT_EQ(saves, 2);
+    save->setEnabled(false);
+    PressLetter(edit, u'c');
+    EXPECT_EQ(saves, 2);
 }
 
 TEST_F(Keyboard, MainWindowTabGoesBetweenTheGridAndTheClueList) {

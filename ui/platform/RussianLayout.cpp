@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "core/RussianKeys.h"
+#include "ui/platform/Mnemonics.h"
 
 namespace platform {
 namespace {
@@ -34,7 +35,10 @@ RussianLayout& RussianLayout::Instance() {
 
 void RussianLayout::Activate() {
     static bool installed = false;
-    if (!installed) qApp->installEventFilter(&Instance());
+    if (!installed) {
+        qApp->installEventFilter(&Instance());
+        InstallOtherLayoutMnemonics();
+    }
     installed = true;
     Instance().SetOn(true);
 }
@@ -48,6 +52,12 @@ void RussianLayout::SetOn(bool on) {
 QChar RussianLayout::Translate(QChar latin) {
     const auto i = kLatin.indexOf(latin);
     return i < 0 ? latin : kRussian[i];
+}
+
+QChar RussianLayout::OtherLayout(QChar character) {
+    if (const auto i = kLatin.indexOf(character); i >= 0) return kRussian[i];
+    const auto i = kRussian.indexOf(character);
+    return i < 0 ? character : kLatin[i];
 }
 
 bool RussianLayout::eventFilter(QObject* watched, QEvent* event) {

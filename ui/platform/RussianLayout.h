@@ -22,6 +22,9 @@ public:
     // The Russian-layout character for a Latin-layout one; the character
     // itself when the key has no other meaning.
     static QChar Translate(QChar latin);
+    // The character on the same key of the other layout: Russian for a
+    // Latin one, Latin for a Russian one; the character itself when none.
+    static QChar OtherLayout(QChar character);
 
 signals:
     void Changed(bool on);
