@@ -13,8 +13,13 @@ packages=(
   desktop-file-utils
   poppler-utils
   hunspell-ru
+  chromium
   "$@"
 )
+# The browser tests run on Node.js and npm (the machine's own build of Node
+# is kept when there is one).
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
