@@ -127,7 +127,6 @@ struct Root {
 };
 
 constexpr size_t kMinAlternated = 4;   // stems this long are compared under alternation
-constexpr size_t kMinOAlternated = 5;  // ... and under "о" / "е", which joins many unrelated stems below it
 constexpr size_t kMinHalf = 3;         // each half of a compound holds a root this long
 
 void AddRest(std::string_view rest, std::vector<Root>& roots) {
@@ -149,8 +148,9 @@ bool IsSuffixAfterLink(std::string_view part) {
     static const auto suffixes = Cp1251Literals({"с", "ск", "ст", "сть", "ств", "н", "ныш", "нушк", "ушк", "ни", "чк", "чек", "чик", "чиц", "чник", "чниц",
                                                  "нник", "нниц", "ниц", "ник", "в", "вик", "вк", "вец", "вц", "вщик", "вщиц",
                                                  "вник", "вниц", "нок", "нк", "ньк", "ват", "вин", "к", "ты"});
-    const std::string bare = BareStem(part);
-    return std::ranges::find(suffixes, bare) != suffixes.end();
+    const std::string once = BareStem(part);
+    const std::string twice = BareStem(once);  // "чник-ов-у"
+    return std::ranges::find(suffixes, once) != suffixes.end() || std::ranges::find(suffixes, twice) != suffixes.end();
 }
 
 // A first part that with its link is a prefix ("пер-е-вод") is no root.
@@ -189,7 +189,7 @@ std::vector<Root> DeepRoots(std::string_view word) {
 }
 
 // The stem with the full vowel forms reduced ("дерев" -> "древ", "голов" ->
-// "глав"), "ы" as "и", and "о" as "е" in long stems ("звон" / "звен").
+// "глав") and "ы" as "и".
 std::string Alternated(std::string stem) {
     static const std::pair<std::string, std::string> full[] = {
         {Cp1251Literal("ере"), Cp1251Literal("ре")}, {Cp1251Literal("оло"), Cp1251Literal("ла")},
@@ -198,12 +198,7 @@ std::string Alternated(std::string stem) {
         for (size_t at = stem.find(from); at != std::string::npos; at = stem.find(from, at + to.size()))
             stem.replace(at, from.size(), to);
     static const char y = Cp1251Literal("ы")[0], i = Cp1251Literal("и")[0];
-    static const char o = Cp1251Literal("о")[0], e = Cp1251Literal("е")[0];
-    const bool foldO = stem.size() >= kMinOAlternated;
-    for (char& c : stem) {
-        if (c == y) c = i;
-        else if (foldO && c == o) c = e;
-    }
+    std::ranges::replace(stem, y, i);
     return stem;
 }
 

@@ -31,7 +31,7 @@ std::string StemOf(std::string_view word);
 bool SharesStem(std::string_view a, std::string_view b);
 
 // SharesStem, and besides: either half of a compound ("однолюб" / "любовь"),
-// a root under vowel alternation ("древо" / "дерево", "звон" / "звенеть"),
+// a root under the full vowel forms ("древо" / "дерево", "град" / "город"),
 // after up to two prefixes ("ослушник" / "непослушный"), a short root after
 // different prefixes ("убой" / "забой") and a short stem before an endearing
 // suffix with its consonant alternated ("уха" / "ушица").

@@ -92,7 +92,7 @@ TEST(ImportRules, TheDeeperRootCheckFindsSecondRootsAlternationAndStackedPrefixe
         {"ГОРОДОВОЙ", "Полицейский постовой", false}, {"ПЕРЕВОД", "Книга, переложенная на другой язык", false},
         // Lookalikes that share no root.
         {"МОСТ", "Место перехода через реку", false}, {"ЛОСЬ", "Лесной великан", false},
-        {"ОСЕЛ", "Упрямое животное", false},
+        {"ОСЕЛ", "Упрямое животное", false},          {"СЕЛЕДКА", "Солёная рыба к картошке", false},
     };
     for (const auto& c : cases) EXPECT_EQ(PhraseSharesRoot(Cp(c.answer), Cp(c.clue)), c.shared) << c.answer << " / " << c.clue;
 }
