@@ -12,8 +12,8 @@
 namespace verdan {
 namespace {
 
-// The step from one cell of a slot to the next; the side neighbours of a
-// cell lie the step (dy, dx) away on either side.
+// The step from one cell of a slot to the next (SlotCellX/Y walk along it);
+// the side neighbours of a cell lie the step (dy, dx) away on either side.
 struct Axis {
     int dx;
     int dy;
@@ -54,10 +54,11 @@ std::int32_t FirstCellCodeAfterRemoving(std::uint8_t direction, std::int32_t old
 // Two neighbouring cells along the slot that both belong to a slot of the
 // other direction too (crossed or starting one), from the first cell when
 // its side cell is a letter cell, else from the second.
-bool HasNeighbouringCrossings(const EditorField& f, Axis a, int x, int y, int length, bool sideIsLetter) {
+bool HasNeighbouringCrossings(const EditorField& f, std::uint8_t direction, int x, int y, int length,
+                              bool sideIsLetter) {
+    auto crossed = [&](int i) { return f.EditorCodes[SlotCellX(direction, x, i)][SlotCellY(direction, y, i)] > 1; };
     for (int i = sideIsLetter ? 0 : 1; i + 1 < length; ++i)
-        if (f.EditorCodes[x + i * a.dx][y + i * a.dy] > 1 && f.EditorCodes[x + (i + 1) * a.dx][y + (i + 1) * a.dy] > 1)
-            return true;
+        if (crossed(i) && crossed(i + 1)) return true;
     return false;
 }
 
@@ -97,13 +98,12 @@ void EditorField::Clear() {
 bool CheckPlacement(const EditorField& f, std::uint8_t direction, int x, int y, int length) {
     if (!FitsInBody(direction, x, y, length)) return false;
     const Axis a = AxisOf(direction);
-    if (f.IsLetterCell(x + length * a.dx, y + length * a.dy)) return false;
-    if (f.IsLetterCell(x - a.dx, y - a.dy)) return false;
+    auto letterCell = [&](int i) { return f.IsLetterCell(SlotCellX(direction, x, i), SlotCellY(direction, y, i)); };
+    if (letterCell(length) || letterCell(-1)) return false;
     for (int i = 0; i < length; ++i) {
-        const int cx = x + i * a.dx, cy = y + i * a.dy;
-        if (!f.IsLetterCell(cx, cy)) {
-            if (HasLetterSideNeighbour(f, a, cx, cy)) return false;
-        } else if (i > 0 && f.IsLetterCell(cx - a.dx, cy - a.dy)) {
+        if (!letterCell(i)) {
+            if (HasLetterSideNeighbour(f, a, SlotCellX(direction, x, i), SlotCellY(direction, y, i))) return false;
+        } else if (i > 0 && letterCell(i - 1)) {
             return false;
         }
     }
@@ -112,10 +112,9 @@ bool CheckPlacement(const EditorField& f, std::uint8_t direction, int x, int y, 
 
 bool PlaceSlot(EditorField& f, std::uint8_t direction, int x, int y, int length) {
     if (!CheckPlacement(f, direction, x, y, length)) return false;
-    const Axis a = AxisOf(direction);
     SetCell(f, x, y, FirstCellCodeAfterPlacing(direction, f.EditorCodes[x][y], length));
     for (int i = 1; i < length; ++i) {
-        const int cx = x + i * a.dx, cy = y + i * a.dy;
+        const int cx = SlotCellX(direction, x, i), cy = SlotCellY(direction, y, i);
         const std::int32_t old = f.EditorCodes[cx][cy];
         SetCell(f, cx, cy, old == 0 ? 1 : old == 1 ? 4 : old);
     }
@@ -126,10 +125,10 @@ bool RemoveSlot(EditorField& f, std::uint8_t direction, int x, int y, int length
     if (!FitsInBody(direction, x, y, length)) return false;
     const Axis a = AxisOf(direction);
     const bool sideIsLetter = f.IsLetterCell(x - a.dy, y - a.dx);
-    if (HasNeighbouringCrossings(f, a, x, y, length, sideIsLetter)) return false;
+    if (HasNeighbouringCrossings(f, direction, x, y, length, sideIsLetter)) return false;
     SetCell(f, x, y, FirstCellCodeAfterRemoving(direction, f.EditorCodes[x][y], sideIsLetter));
     for (int i = 1; i < length; ++i) {
-        const int cx = x + i * a.dx, cy = y + i * a.dy;
+        const int cx = SlotCellX(direction, x, i), cy = SlotCellY(direction, y, i);
         const std::int32_t old = f.EditorCodes[cx][cy];
         SetCell(f, cx, cy, old == 1 ? 0 : old == 4 ? 1 : old);
     }

@@ -13,10 +13,6 @@ bool IsRestrictedLetter(unsigned char c) {
     return c == 198 || c == 199 || c == 216 || c == 217 || c == 220 || c == 222 || c == 223;
 }
 
-// The i-th cell (from 0) of the slot that starts at (x, y).
-int CellX(int direction, int x, int i) { return direction == kHorizontal ? x + i : x; }
-int CellY(int direction, int y, int i) { return direction == kHorizontal ? y : y + i; }
-
 }  // namespace
 
 int FillRandom::Random(int n) {
@@ -31,14 +27,14 @@ std::uint64_t ClockSeed() {
 }
 
 void PlaceWord(Grid& grid, int direction, int x, int y, std::string_view word, int L) {
-    for (int i = 0; i < L; ++i) grid.GridChars[CellX(direction, x, i)][CellY(direction, y, i)] = word[i];
+    for (int i = 0; i < L; ++i) grid.GridChars[SlotCellX(direction, x, i)][SlotCellY(direction, y, i)] = word[i];
 }
 
 bool LetterFitsCell(std::int32_t code, unsigned char letter) { return code == 1 || !IsRestrictedLetter(letter); }
 
 bool CheckStartCellLetters(const Grid& grid, int direction, int x, int y, std::string_view word, int L) {
     for (int i = 0; i < L; ++i)
-        if (!LetterFitsCell(grid.GridCodes[CellX(direction, x, i)][CellY(direction, y, i)],
+        if (!LetterFitsCell(grid.GridCodes[SlotCellX(direction, x, i)][SlotCellY(direction, y, i)],
                             static_cast<unsigned char>(word[i])))
             return false;
     return true;
@@ -47,7 +43,7 @@ bool CheckStartCellLetters(const Grid& grid, int direction, int x, int y, std::s
 std::string SlotPattern(const Grid& grid, const TSlot& slot) {
     std::string pattern(slot.Length, '*');
     for (int i = 0; i < slot.Length; ++i) {
-        const char c = grid.GridChars[CellX(slot.Direction, slot.Col, i)][CellY(slot.Direction, slot.Row, i)];
+        const char c = grid.GridChars[SlotCellX(slot, i)][SlotCellY(slot, i)];
         if (c != kNoCell && c != kEmptyCell) pattern[i] = c;
     }
     return pattern;

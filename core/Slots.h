@@ -25,9 +25,13 @@ struct TSlot {
 };
 static_assert(sizeof(TSlot) == 5);
 
-// The column and the row of the slot's i-th cell (from 0).
-inline int SlotCellX(const TSlot& slot, int i) { return slot.Direction == kHorizontal ? slot.Col + i : slot.Col; }
-inline int SlotCellY(const TSlot& slot, int i) { return slot.Direction == kHorizontal ? slot.Row : slot.Row + i; }
+// The column and the row of the i-th cell (from 0) of a slot that starts in
+// column x, row y and runs in `direction`; i = -1 and i = length give the
+// cells just before and just after it.
+inline int SlotCellX(int direction, int x, int i) { return direction == kHorizontal ? x + i : x; }
+inline int SlotCellY(int direction, int y, int i) { return direction == kHorizontal ? y : y + i; }
+inline int SlotCellX(const TSlot& slot, int i) { return SlotCellX(slot.Direction, slot.Col, i); }
+inline int SlotCellY(const TSlot& slot, int i) { return SlotCellY(slot.Direction, slot.Row, i); }
 
 // Entry 0 holds no slot; the slots are entries 1 .. SlotCount - 1.
 struct SlotList {
