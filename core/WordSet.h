@@ -61,7 +61,6 @@ class LetterSet {
 public:
     void Add(int a) { bits_[a >> 6] |= std::uint64_t{1} << (a & 63); }
     void Remove(int a) { bits_[a >> 6] &= ~(std::uint64_t{1} << (a & 63)); }
-    bool Has(int a) const { return (bits_[a >> 6] >> (a & 63)) & 1u; }
     bool Empty() const { return (bits_[0] | bits_[1] | bits_[2] | bits_[3]) == 0; }
     LetterSet Minus(const LetterSet& other) const {
         LetterSet r;
