@@ -2,6 +2,8 @@
 // The choices of "Время поиска" for "Заполнить без пропусков".
 #include <array>
 
+#include "ui/platform/SettingKeys.h"
+
 struct FillTimeLimit {
     int ms;
     const char* caption;  // UTF-8, with its mnemonic
@@ -15,3 +17,4 @@ inline constexpr std::array<FillTimeLimit, 5> kFillTimeLimits = {{
     {120000, "&2 мин", "TimeLimit120"},
 }};
 inline constexpr int kDefaultFillTimeLimit = 1;  // 10 s
+static_assert(kFillTimeLimits[kDefaultFillTimeLimit].ms == platform::kDefaultFillTimeLimitMs);

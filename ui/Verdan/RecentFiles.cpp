@@ -5,11 +5,10 @@
 
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Messages.h"
-#include "ui/platform/Settings.h"
+#include "ui/platform/SettingKeys.h"
 
 namespace {
 
-const QString kRecentFiles = "RecentFiles/files";
 const char kMissing[] = "missing";
 constexpr int kFolderWidth = 360;  // pixels of the folder shown beside a name
 
@@ -30,12 +29,12 @@ RecentFilesMenu::RecentFilesMenu(QWidget* parent) : QMenu(QStringLiteral("Пос
 // What the settings hold, without empty or repeated names and cut to eight.
 QStringList RecentFilesMenu::Files() const {
     QStringList files;
-    for (const QString& file : platform::Settings().value(kRecentFiles).toStringList())
+    for (const QString& file : platform::ReadSetting(platform::setting::RecentFiles).toStringList())
         if (!file.isEmpty() && !files.contains(file) && files.size() < kMaxFiles) files << file;
     return files;
 }
 
-void RecentFilesMenu::Store(const QStringList& files) { platform::SaveSetting(kRecentFiles, files); }
+void RecentFilesMenu::Store(const QStringList& files) { platform::SaveSetting(platform::setting::RecentFiles, files); }
 
 void RecentFilesMenu::Add(const QString& file) {
     const QString path = QFileInfo(file).absoluteFilePath();

@@ -7,16 +7,13 @@
 #include "core/WordBase.h"
 #include "ui/Verdan/FillTimeLimits.h"
 #include "ui/Verdan/TForm1.h"
-#include "ui/platform/Settings.h"
+#include "ui/platform/SettingKeys.h"
 
 namespace {
 
-const QString kGeometry = "MainWindow/geometry";
-const QString kSplitter = "MainWindow/splitter";
-const QString kMemoFont = "Memo/font";
-const QString kMemoAlignment = "Memo/alignment";
-const QString kSection = "Fill/section";
-const QString kTimeLimit = "Fill/timeLimitMs";
+using platform::ReadSetting;
+using platform::SaveSetting;
+namespace setting = platform::setting;
 
 struct NamedAlignment {
     const char* name;
@@ -28,15 +25,17 @@ constexpr NamedAlignment kAlignments[] = {
 }  // namespace
 
 void TForm1::RestoreSettings() {
-    QSettings& settings = platform::Settings();
-    restoreGeometry(settings.value(kGeometry).toByteArray());
-    Splitter1->restoreState(settings.value(kSplitter).toByteArray());
-    QFont font;
-    if (settings.contains(kMemoFont) && font.fromString(settings.value(kMemoFont).toString())) Question->setFont(font);
-    const QString alignment = settings.value(kMemoAlignment).toString();
+    restoreGeometry(ReadSetting(setting::MainWindowGeometry).toByteArray());
+    Splitter1->restoreState(ReadSetting(setting::MainWindowSplitter).toByteArray());
+    if (const QVariant font = ReadSetting(setting::MemoFont); !font.isNull()) {
+        QFont chosen;
+        chosen.fromString(font.toString());
+        Question->setFont(chosen);
+    }
+    const QString alignment = ReadSetting(setting::MemoAlignment).toString();
     for (const auto& a : kAlignments)
         if (alignment == a.name) ApplyQuestionAlignment(a.alignment);
-    const int timeLimit = settings.value(kTimeLimit).toInt();
+    const int timeLimit = ReadSetting(setting::FillTimeLimitMs).toInt();  // a value not offered keeps the default
     for (size_t i = 0; i < kFillTimeLimits.size(); ++i)
         if (timeLimit == kFillTimeLimits[i].ms) {
             FillTimeLimitMs = timeLimit;
@@ -45,25 +44,24 @@ void TForm1::RestoreSettings() {
 }
 
 void TForm1::SaveWindowSettings() {
-    platform::Settings().setValue(kGeometry, saveGeometry());
-    platform::SaveSetting(kSplitter, Splitter1->saveState());
+    SaveSetting(setting::MainWindowGeometry, saveGeometry());
+    SaveSetting(setting::MainWindowSplitter, Splitter1->saveState());
 }
 
 void TForm1::SaveMemoSettings() {
-    platform::Settings().setValue(kMemoFont, Question->font().toString());
+    SaveSetting(setting::MemoFont, Question->font().toString());
     const Qt::Alignment alignment = Question->document()->defaultTextOption().alignment();
     for (const auto& a : kAlignments)
-        if (alignment & a.alignment) platform::Settings().setValue(kMemoAlignment, a.name);
-    platform::Settings().sync();
+        if (alignment & a.alignment) SaveSetting(setting::MemoAlignment, a.name);
 }
 
 int TForm1::RememberedSection() const {
-    const QString name = platform::Settings().value(kSection).toString();
+    const QString name = ReadSetting(setting::FillSection).toString();
     for (size_t i = 0; i < verdan::kSections.size(); ++i)
         if (name == verdan::kSections[i].name) return static_cast<int>(i);
     return 0;
 }
 
-void TForm1::RememberTimeLimit() { platform::SaveSetting(kTimeLimit, FillTimeLimitMs); }
+void TForm1::RememberTimeLimit() { SaveSetting(setting::FillTimeLimitMs, FillTimeLimitMs); }
 
-void TForm1::RememberSection(int section) { platform::SaveSetting(kSection, verdan::kSections[section].name); }
+void TForm1::RememberSection(int section) { SaveSetting(setting::FillSection, verdan::kSections[section].name); }

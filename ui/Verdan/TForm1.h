@@ -25,6 +25,7 @@
 #include "ui/Verdan/GridDisplay.h"
 #include "ui/Verdan/ModeTable.h"
 #include "ui/Verdan/Windows.h"
+#include "ui/platform/SettingKeys.h"
 
 class Crossword;
 class Game;
@@ -100,7 +101,7 @@ public:
     QToolButton* TBBuildComplete = nullptr;
     QActionGroup* TimeLimitGroup = nullptr;
     std::vector<QAction*> TimeLimitItems;  // in the order of kFillTimeLimits
-    int FillTimeLimitMs = 10000;           // how long the complete fill may search
+    int FillTimeLimitMs = platform::kDefaultFillTimeLimitMs;  // how long the complete fill may search
     RecentFilesMenu* RecentFiles = nullptr;
     THelpForm* HelpForm = nullptr;  // made at the first "Помощь"
     QAction* miUndo = nullptr;

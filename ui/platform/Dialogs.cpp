@@ -7,15 +7,12 @@
 
 #include "ui/platform/Messages.h"
 #include "ui/platform/Script.h"
-#include "ui/platform/Settings.h"
+#include "ui/platform/SettingKeys.h"
 
 namespace platform {
 namespace {
 
-QString FolderKey(const FileDialogOptions& o) {
-    QString name = o.title.isEmpty() ? o.filter : o.title;
-    return "Folders/" + name.replace('/', '_').replace('\\', '_');
-}
+SettingKey FolderKey(const FileDialogOptions& o) { return setting::DialogFolder(o.title.isEmpty() ? o.filter : o.title); }
 
 // The folder to start in next time: the chosen file's folder; for a folder
 // name, the folder it was typed in.
@@ -62,8 +59,8 @@ protected:
 }  // namespace
 
 QString DialogStartFolder(const FileDialogOptions& o) {
-    const QString last = Settings().value(FolderKey(o)).toString();
-    return !last.isEmpty() && QFileInfo(last).isDir() ? last : o.folder;
+    const QString last = ReadSetting(FolderKey(o)).toString();
+    return last.isEmpty() ? o.folder : last;
 }
 
 std::optional<QString> GetFolderName(QWidget* parent, const FileDialogOptions& o) {
