@@ -25,8 +25,8 @@ protected:
             state.grid.GridChars[3][1 + i] = Cp("ТОН")[i];
         }
         state.HorizClueCount = 1;
-        crossword.SetClueLines({Cp("ПО ГОРИЗОНТАЛИ:"), Cp("1. *Кошка*"), "", "", Cp("ПО ВЕРТИКАЛИ:"),
-                                Cp("1. *Зверь*"), Cp("2. *Звук*")});
+        crossword.SetClueLines(
+            {Cp("ПО ГОРИЗОНТАЛИ:"), Cp("1. *Кошка*"), "", "", Cp("ПО ВЕРТИКАЛИ:"), Cp("1. *Зверь*"), Cp("2. *Звук*")});
     }
     // The record editor's change of 2 down: a new answer and question, one step.
     void ChangeTwoDown() {

@@ -88,8 +88,7 @@ CrosswordText Crossword::Text() const {
 void Crossword::ShowText(const CrosswordText& text) {
     for (int x = 0; x <= verdan::kMaxGrid; ++x)
         for (int y = 0; y <= verdan::kMaxGrid; ++y) SetLetter(x, y, text.chars[x][y]);
-    for (size_t i = 0; i < lines_.size() && i < text.lines.size(); ++i)
-        SetClueLine(static_cast<int>(i), text.lines[i]);
+    for (size_t i = 0; i < lines_.size() && i < text.lines.size(); ++i) SetClueLine(static_cast<int>(i), text.lines[i]);
 }
 
 void Crossword::RecordStep(const QString& what, CrosswordText before) {

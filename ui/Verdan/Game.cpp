@@ -97,7 +97,7 @@ void Game::CreateGameCell(int x, int y, char player) {
     cell->setFrame(false);
     cell->setTextMargins(-2, 0, -2, 0);  // the letter needs the whole ten pixels
     cell->setFont(platform::PointFont(platform::kCourier, 10, true));
-    cell->setAcceptDrops(false);          // dropped files go to the main window
+    cell->setAcceptDrops(false);  // dropped files go to the main window
     cell->setValidator(new OneLetterValidator(cell));
     cell->setAutoFillBackground(true);
     cell->setText(player == verdan::kNoPlayerChar ? QString() : OneChar(player));
@@ -165,8 +165,7 @@ void Game::GameCellKeyPress(QLineEdit* cell, char key) {
             cell->clear();
             GameCellEdited();
             break;
-        case verdan::GameKeyKind::Swallow:
-            break;
+        case verdan::GameKeyKind::Swallow: break;
     }
 }
 

@@ -17,9 +17,7 @@ bool IsFont(const QVariant& value) {
     return font.fromString(value.toString());
 }
 
-bool IsAlignment(const QVariant& value) {
-    return QStringList{"left", "center", "right"}.contains(value.toString());
-}
+bool IsAlignment(const QVariant& value) { return QStringList{"left", "center", "right"}.contains(value.toString()); }
 
 bool IsSection(const QVariant& value) {
     for (const auto& section : verdan::kSections)
