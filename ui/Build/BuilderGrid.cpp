@@ -1,4 +1,5 @@
 // The template editor's grid: showing, drawing, the preview, the mouse and the keys.
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,6 +97,12 @@ void TBuilder::TableDrawCell(QPainter& painter, int column, int row, const QRect
 
 std::uint8_t TBuilder::CheckedDirection() const { return RBH->isChecked() ? verdan::kHorizontal : verdan::kVertical; }
 
+verdan::Symmetry TBuilder::CheckedSymmetry() const { return static_cast<verdan::Symmetry>(cbSymmetry->currentIndex()); }
+
+verdan::SlotPlace TBuilder::PreviewedSlot() const {
+    return {CheckedDirection(), EditorCol, EditorRow, CountLetter->value()};
+}
+
 void TBuilder::TableMouseMove(QPoint point) {
     const QPoint cell = Table->CellAt(point);
     EditorCol = cell.x();
@@ -106,15 +113,20 @@ void TBuilder::TableMouseMove(QPoint point) {
 void TBuilder::CheckPreview() {
     PlacementAllowed = false;
     if (!verdan::InEditorBody(EditorCol, EditorRow)) return;
-    PlacementAllowed = verdan::CheckPlacement(field, CheckedDirection(), EditorCol, EditorRow, CountLetter->value());
+    PlacementAllowed = verdan::CheckSymmetricPlacement(field, CheckedSymmetry(), PreviewedSlot());
     ShowSlotPreview();
 }
 
+// The slot and, with a symmetry, its images, as far as they lie in the body.
 void TBuilder::ShowSlotPreview() {
-    const int length = CountLetter->value();
-    const QRect slot = CheckedDirection() == verdan::kHorizontal ? QRect(EditorCol, EditorRow, length, 1)
-                                                                 : QRect(EditorCol, EditorRow, 1, length);
-    Table->SetSelection(slot & QRect(1, 1, verdan::kEditorSize, verdan::kEditorSize));
+    const auto cells = [](const verdan::SlotPlace& s) {
+        const QRect slot = s.direction == verdan::kHorizontal ? QRect(s.x, s.y, s.length, 1) : QRect(s.x, s.y, 1, s.length);
+        return slot & QRect(1, 1, verdan::kEditorSize, verdan::kEditorSize);
+    };
+    const std::vector<verdan::SlotPlace> placed = verdan::SymmetricPlacement(field, CheckedSymmetry(), PreviewedSlot());
+    QList<QRect> images;
+    for (size_t i = 1; i < placed.size(); ++i) images.append(cells(placed[i]));
+    Table->SetSelection(cells(placed.front()), images);
 }
 
 void TBuilder::TableMouseDown(const QMouseEvent& event, bool secondPress) {
@@ -145,7 +157,7 @@ void TBuilder::PlaceSlot(std::uint8_t direction) {
     // The length or direction may have changed by key since the preview,
     // so the rules decide again on what is placed now.
     const int before = verdan::CountSlots(field);
-    PlacementAllowed = Record(new PlaceSlotCommand(field, direction, EditorCol, EditorRow, CountLetter->value()));
+    PlacementAllowed = Record(new PlaceSlotCommand(field, CheckedSymmetry(), {direction, EditorCol, EditorRow, CountLetter->value()}));
     const int now = verdan::CountSlots(field);
     if (before <= verdan::kMaxSlots && now > verdan::kMaxSlots)
         platform::ShowWarning(platform::FromUtf8(verdan::TooManySlotsWarning(now)));
@@ -153,7 +165,9 @@ void TBuilder::PlaceSlot(std::uint8_t direction) {
 
 void TBuilder::RemoveSlotAt(int column, int row) {
     const auto slot = verdan::SlotStartingAt(field, column, row, [this] { return windows_.Naprav->AskDirection().value_or(0); });
-    if (slot) PlacementAllowed = Record(new RemoveSlotCommand(field, *slot, column, row));
+    if (slot)
+        PlacementAllowed =
+            Record(new RemoveSlotCommand(field, CheckedSymmetry(), {slot->direction, column, row, slot->length}));
 }
 
 void TBuilder::FormKeyDown(int key) {

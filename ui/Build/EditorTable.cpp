@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 const QColor kCream(255, 251, 240);
@@ -56,9 +57,15 @@ QRect EditorTable::CellRect(int column, int row) const {
     return {x, y, cellSize_, cellSize_};
 }
 
-void EditorTable::SetSelection(QRect cells) {
+void EditorTable::SetSelection(QRect cells, const QList<QRect>& images) {
     selection_ = cells;
+    images_ = images;
     viewport()->update();
+}
+
+bool EditorTable::IsSelected(int column, int row) const {
+    return selection_.contains(column, row) ||
+           std::any_of(images_.begin(), images_.end(), [&](const QRect& r) { return r.contains(column, row); });
 }
 
 QString EditorTable::HeaderText(int column, int row) const {
@@ -81,7 +88,7 @@ void EditorTable::paintEvent(QPaintEvent*) {
                 continue;
             }
             painter.fillRect(rect, kCream);
-            if (drawCell) drawCell(painter, column, row, rect, selection_.contains(column, row));
+            if (drawCell) drawCell(painter, column, row, rect, IsSelected(column, row));
         }
 }
 

@@ -5,6 +5,7 @@
 // itself paints the headers, the lines and the cream background.
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
+#include <QList>
 #include <QRect>
 #include <functional>
 #include <optional>
@@ -25,9 +26,11 @@ public:
     // The cell's rectangle in the viewport; empty when it is scrolled out of sight.
     QRect CellRect(int column, int row) const;
 
-    // The selected cells (grid coordinates), drawn with the selected state.
-    void SetSelection(QRect cells);
+    // The selected cells (grid coordinates), and further selected cells
+    // apart from them (a slot's images), drawn with the selected state.
+    void SetSelection(QRect cells, const QList<QRect>& images = {});
     QRect Selection() const { return selection_; }
+    const QList<QRect>& SelectedImages() const { return images_; }
 
     // Draws one body cell over the cream background.
     std::function<void(QPainter&, int column, int row, const QRect&, bool selected)> drawCell;
@@ -52,10 +55,12 @@ private:
     int VisibleBodyCells(int pixels) const;
     int FirstColumn() const;
     int FirstRow() const;
+    bool IsSelected(int column, int row) const;
     void UpdateScrollBars();
     QString HeaderText(int column, int row) const;
 
     int cellSize_ = 25;
     QRect selection_;
+    QList<QRect> images_;
     std::optional<QPoint> pointer_;  // where the pointer rests over the body, if it does
 };

@@ -10,14 +10,14 @@ void FieldChange::redo() {
     field_ = after_;
 }
 
-PlaceSlotCommand::PlaceSlotCommand(verdan::EditorField& field, std::uint8_t direction, int x, int y, int length)
+PlaceSlotCommand::PlaceSlotCommand(verdan::EditorField& field, verdan::Symmetry symmetry, const verdan::SlotPlace& slot)
     : FieldChange(QStringLiteral("размещение слова"), field) {
-    verdan::PlaceSlot(after_, direction, x, y, length);
+    verdan::PlaceSymmetricSlot(after_, symmetry, slot);
 }
 
-RemoveSlotCommand::RemoveSlotCommand(verdan::EditorField& field, verdan::SlotStart slot, int x, int y)
+RemoveSlotCommand::RemoveSlotCommand(verdan::EditorField& field, verdan::Symmetry symmetry, const verdan::SlotPlace& slot)
     : FieldChange(QStringLiteral("удаление слова"), field) {
-    verdan::RemoveSlot(after_, slot.direction, x, y, slot.length);
+    verdan::RemoveSymmetricSlot(after_, symmetry, slot);
 }
 
 DisplaceCommand::DisplaceCommand(verdan::EditorField& field, int newX, int newY)

@@ -23,14 +23,15 @@ protected:
     verdan::EditorField after_;  // the subclass applies its rule to it
 };
 
+// A slot with its images under the symmetry, all in one step.
 class PlaceSlotCommand : public FieldChange {
 public:
-    PlaceSlotCommand(verdan::EditorField& field, std::uint8_t direction, int x, int y, int length);
+    PlaceSlotCommand(verdan::EditorField& field, verdan::Symmetry symmetry, const verdan::SlotPlace& slot);
 };
 
 class RemoveSlotCommand : public FieldChange {
 public:
-    RemoveSlotCommand(verdan::EditorField& field, verdan::SlotStart slot, int x, int y);
+    RemoveSlotCommand(verdan::EditorField& field, verdan::Symmetry symmetry, const verdan::SlotPlace& slot);
 };
 
 // Throws UserError (and is not made) when the template cannot move there.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -96,11 +97,19 @@ void TBuilder::CreatePanel() {
     eDispY = MakeUpDownEdit(Panel1, "eDispY", 1, verdan::kEditorSize, 1, 1, {48, 190, 60, 24});
     SBDisplace = MakeButton(Panel1, "SBDisplace", QStringLiteral("Сместить"), QColor(0, 0, 128), {8, 222, 154, 26}, false);
 
-    MakeLabel(Panel1, "Label4", QStringLiteral("Масштабирование:"), {12, 262, 146, 18});
-    edScale = MakeUpDownEdit(Panel1, "edScale", 48, 140, 4, 100, {40, 284, 70, 24});
+    MakeLabel(Panel1, "Label4", QStringLiteral("Масштабирование:"), {12, 256, 146, 18});
+    edScale = MakeUpDownEdit(Panel1, "edScale", 48, 140, 4, 100, {40, 276, 70, 24});
+    Label5 = MakeLabel(Panel1, "Label5", QStringLiteral("Симметрия:"), {12, 306, 146, 18});
+    cbSymmetry = new QComboBox(Panel1);
+    cbSymmetry->setObjectName("cbSymmetry");
+    cbSymmetry->setGeometry(8, 326, 154, 24);
+    // In the order of verdan::Symmetry.
+    cbSymmetry->addItems({QStringLiteral("Без симметрии"), QStringLiteral("Центральная"), QStringLiteral("Зеркальная"),
+                          QStringLiteral("По обеим осям")});
+    cbSymmetry->setToolTip(QStringLiteral("Слово ставится и удаляется вместе с его отражениями относительно центра шаблона"));
 
-    SBUndo = MakeButton(Panel1, "SBUndo", QStringLiteral("Отменить"), QColor(0, 0, 128), {8, 326, 154, 28}, false);
-    SBRedo = MakeButton(Panel1, "SBRedo", QStringLiteral("Повторить"), QColor(0, 0, 128), {8, 360, 154, 28}, false);
+    SBUndo = MakeButton(Panel1, "SBUndo", QStringLiteral("Отменить"), QColor(0, 0, 128), {8, 360, 75, 28}, false);
+    SBRedo = MakeButton(Panel1, "SBRedo", QStringLiteral("Повторить"), QColor(0, 0, 128), {87, 360, 75, 28}, false);
 
     SBClearTable = MakeButton(Panel1, "SBClearTable", QStringLiteral("Очистить"), Qt::red, {8, 400, 154, 28}, false);
     const QColor green(0, 128, 0);
@@ -126,6 +135,7 @@ void TBuilder::ConnectCommands() {
     connect(Table, &EditorTable::MousePressed, this,
             [this](const QMouseEvent& e, bool second) { platform::RunGuarded([&] { TableMouseDown(e, second); }); });
     for (QRadioButton* rb : {RBH, RBV}) connect(rb, &QRadioButton::clicked, this, [this] { edScaleEnter(); });
+    connect(cbSymmetry, &QComboBox::activated, this, [this] { edScaleEnter(); });
     connect(edScale, &QSpinBox::valueChanged, this, [this](int value) { edScaleChange(value); });
     const std::pair<QToolButton*, void (TBuilder::*)()> commands[] = {
         {SBClearTable, &TBuilder::SBClearTableClick}, {SBOpenShab, &TBuilder::SBOpenShabClick},

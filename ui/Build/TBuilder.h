@@ -16,6 +16,7 @@
 class EditorTable;
 class FieldChange;
 class QAction;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -50,6 +51,8 @@ public:
     QSpinBox* eDispY;  // UpDown2
     QToolButton* SBDisplace;
     QSpinBox* edScale;  // UpDown3
+    QLabel* Label5;
+    QComboBox* cbSymmetry;  // slots placed and removed with their images: none, central, mirror, both
     QLabel* SlotCountLabel;  // "Слов: N из 254", red past the limit
     QToolButton* SBClearTable;
     QToolButton* SBOpenShab;
@@ -110,6 +113,9 @@ private:
     void RemoveSlotAt(int column, int row);
     void Zoom(int step);
     std::uint8_t CheckedDirection() const;
+    verdan::Symmetry CheckedSymmetry() const;
+    // The slot of the preview: at (EditorCol, EditorRow), of the chosen direction and length.
+    verdan::SlotPlace PreviewedSlot() const;
     void EnableEditCommands(bool enabled);
     // Save: true when the file was written, false when the dialog was cancelled.
     bool SaveToEditorFile();
