@@ -66,7 +66,18 @@ void TBuilder::FormShow() {
         platform::ShowError(QStringLiteral("Не удалось открыть файл ") + picture +
                             QStringLiteral(".\rКлетки шаблона будут показаны без рисунка."));
     }
+    if (templateToShow_) {
+        Record(new ReplaceFieldCommand(field, *templateToShow_));
+        templateToShow_.reset();
+        EnableEditCommands(true);
+    }
     Table->setFocus();
+}
+
+void TBuilder::ExecWithTemplate(const verdan::EditorField& made, verdan::Symmetry symmetry) {
+    templateToShow_ = made;
+    cbSymmetry->setCurrentIndex(static_cast<int>(symmetry));
+    exec();
 }
 
 void TBuilder::ClearEditorGrid() {

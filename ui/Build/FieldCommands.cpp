@@ -25,6 +25,11 @@ DisplaceCommand::DisplaceCommand(verdan::EditorField& field, int newX, int newY)
     verdan::DisplaceTemplate(after_, newX, newY);
 }
 
+ReplaceFieldCommand::ReplaceFieldCommand(verdan::EditorField& field, const verdan::EditorField& made)
+    : FieldChange(QStringLiteral("новый шаблон"), field) {
+    after_ = made;
+}
+
 ClearCommand::ClearCommand(verdan::EditorField& field, std::filesystem::path& file)
     : FieldChange(QStringLiteral("очистку поля"), field), file_(file), fileBefore_(file) {
     after_.Clear();

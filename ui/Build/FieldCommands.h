@@ -40,6 +40,12 @@ public:
     DisplaceCommand(verdan::EditorField& field, int newX, int newY);
 };
 
+// A template made elsewhere (the generator) drawn into the field.
+class ReplaceFieldCommand : public FieldChange {
+public:
+    ReplaceFieldCommand(verdan::EditorField& field, const verdan::EditorField& made);
+};
+
 // Clearing also forgets the editor's file; undo gives it back with the field.
 class ClearCommand : public FieldChange {
 public:

@@ -68,6 +68,10 @@ public:
     QAction* Undo;  // Ctrl+Z
     QAction* Redo;  // Ctrl+Shift+Z, Ctrl+Y
 
+    // Shows the editor with `made` drawn as its first change (not saved
+    // yet) and the symmetry chosen that it was made with.
+    void ExecWithTemplate(const verdan::EditorField& made, verdan::Symmetry symmetry);
+
     // The grid.
     void FormShow();
     void TableMouseMove(QPoint point);
@@ -126,4 +130,5 @@ private:
     verdan::ProgramState& state_;
     Windows& windows_;
     bool spaceHeld_ = false;
+    std::optional<verdan::EditorField> templateToShow_;  // by ExecWithTemplate, until the window shows
 };

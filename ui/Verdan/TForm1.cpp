@@ -13,6 +13,7 @@
 #include "ui/AboutProgram/TAbout.h"
 #include "ui/Build/TBuilder.h"
 #include "ui/EditBaseWord/TFormEditBase.h"
+#include "ui/NewTemplate/TNewTemplate.h"
 #include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/FillTimeLimits.h"
 #include "ui/Verdan/Game.h"
@@ -101,6 +102,7 @@ void TForm1::CreateActions() {
     Build = NewAction("Build", "&Заполнить шаблон", "fill");
     BuildComplete = NewAction("BuildComplete", "Заполнить &без пропусков", "fill_complete");
     TemplateBuilder = NewAction("TemplateBuilder", "&Редактор шаблонов", "builder");
+    miNewTemplate = NewAction("miNewTemplate", "&Создать шаблон...");
     miLoadGame = NewAction("miLoadGame", "&Загрузить");
     miTestGame = NewAction("miTestGame", "&Тестирование");
     miSaveResult = NewAction("miSaveResult", "&Сохранить результат");
@@ -171,7 +173,7 @@ void TForm1::CreateMenus() {
 
     QMenu* builder = menuBar()->addMenu("Пос&троитель");
     builder->setObjectName("N");
-    builder->addActions({Build, BuildComplete, TemplateBuilder});
+    builder->addActions({Build, BuildComplete, TemplateBuilder, miNewTemplate});
 
     QMenu* game = menuBar()->addMenu("&Игра");
     game->setObjectName("N10");
@@ -319,6 +321,7 @@ void TForm1::ConnectCommands() {
     for (int i = 0; i < int(TimeLimitItems.size()); ++i)
         OnTriggered(TimeLimitItems[i], this, [this, i] { TimeLimitClick(i); });
     OnTriggered(TemplateBuilder, this, [this] { TemplateBuilderClick(); });
+    OnTriggered(miNewTemplate, this, [this] { NewTemplateClick(); });
     OnTriggered(miLoadGame, this, [this] { miLoadGameClick(); });
     OnTriggered(miTestGame, this, [this] { miTestGameClick(); });
     OnTriggered(miSaveResult, this, [this] { miSaveResultClick(); });
@@ -448,4 +451,13 @@ void TForm1::FontClick() {
 
 void TForm1::AboutProgramClick() { windows.About->exec(); }
 void TForm1::TemplateBuilderClick() { windows.Builder->exec(); }
+
+void TForm1::NewTemplateClick() {
+    TNewTemplate dialog(state, windows);
+    dialog.onFill = [this](const std::filesystem::path& file) {
+        OpenRecentFile(platform::FromPath(file));
+        if (state.TemplateFile == file) BuildCompleteClick();
+    };
+    dialog.exec();
+}
 void TForm1::EditBaseClick() { windows.FormEditBase->exec(); }

@@ -74,6 +74,9 @@ public:
     void FontClick();
     void AboutProgramClick();
     void TemplateBuilderClick();
+    // "Создать шаблон...": the generator's dialog; its "Заполнить" opens the
+    // template it saved and fills it without gaps.
+    void NewTemplateClick();
     void EditBaseClick();
     void EditRecordClick();
 
@@ -97,6 +100,7 @@ public:
     QToolButton* TBOpen = nullptr;
     QToolButton* TBSave = nullptr;
     QToolButton* TBBuilder = nullptr;
+    QAction* miNewTemplate = nullptr;
     QToolButton* TBBuild = nullptr;
     QToolButton* TBBuildComplete = nullptr;
     QActionGroup* TimeLimitGroup = nullptr;
