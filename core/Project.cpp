@@ -167,12 +167,13 @@ std::string FormatGameResult(const std::string& templateLine, const Grid& grid, 
 }
 
 void ExportProject(const std::filesystem::path& folder, const std::filesystem::path& templateFile, const Grid& grid,
-                   const std::vector<std::string>& clues) {
+                   const std::vector<std::string>& clues, const std::optional<CrosswordProperties>& properties) {
     const std::string projectBytes = FormatProjectFile(TemplateLine(templateFile), grid);
     try {
         AtomicFileSet files;
         files.Add(folder / kProjectFileName, projectBytes);
         files.Add(folder / kClueFileName, JoinLines(clues, true));
+        if (properties) files.Add(folder / kPropertiesFileName, FormatProperties(*properties));
         files.Commit();
     } catch (const UserError&) {
         throw UserError("         Не удалось експортировать файл!\rВозможно у Вас недостаточно прав доступа?");

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/CrosswordProperties.h"
 #include "core/Grid.h"
 #include "core/TextFile.h"
 
@@ -77,9 +79,11 @@ using PlayerChars = std::array<std::array<char, kMaxGrid + 1>, kMaxGrid + 1>;  /
 // else " " + the solution + the player's character.
 std::string FormatGameResult(const std::string& templateLine, const Grid& grid, const PlayerChars& player);
 
-// Writes "Main.cpr" and "Question.rtf" into `folder`, both or neither.
+// Writes "Main.cpr" and "Question.rtf" into `folder`, with the given
+// properties "Properties.txt" too, all or none.
 void ExportProject(const std::filesystem::path& folder, const std::filesystem::path& templateFile, const Grid& grid,
-                   const std::vector<std::string>& clues);
+                   const std::vector<std::string>& clues,
+                   const std::optional<CrosswordProperties>& properties = std::nullopt);
 
 // Replaces `gameFile` with the result; the old file stays whole on failure.
 void SaveGameResult(const std::filesystem::path& gameFile, const std::filesystem::path& templateFile,

@@ -35,4 +35,11 @@ SlotClues CluesOfSlots(const Grid& grid, const std::vector<std::string>& lines) 
     return clues;
 }
 
+int CountSlotsWithoutWord(const SlotClues& clues) {
+    int count = 0;
+    for (const auto* block : {&clues.across, &clues.down})
+        for (const SlotClue& clue : *block) count += clue.question == "???";
+    return count;
+}
+
 }  // namespace verdan

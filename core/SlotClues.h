@@ -24,4 +24,7 @@ struct SlotClues {
 // is refused with a UserError.
 SlotClues CluesOfSlots(const Grid& grid, const std::vector<std::string>& clueLines);
 
+// How many slots have no word: their question is "???".
+int CountSlotsWithoutWord(const SlotClues& clues);
+
 }  // namespace verdan

@@ -56,6 +56,17 @@ TEST_F(ProjectFiles, ExportWritesBothFilesByteForByte) {
     EXPECT_EQ(ReadBytes(dir / "Question.rtf"), JoinLines(clues, true));
 }
 
+// With its properties the export writes them too, and the project gives them back.
+TEST_F(ProjectFiles, ExportKeepsThePropertiesBesideTheProjectWhenGiven) {
+    Grid g = LoadTemplate(corner);
+    ExportProject(dir.path(), corner, g, clues);
+    EXPECT_FALSE(std::filesystem::exists(dir / kPropertiesFileName));
+    const CrosswordProperties p{"Кот", "И. Петров", "© 2027"};
+    ExportProject(dir.path(), corner, g, clues, p);
+    EXPECT_EQ(ReadProjectProperties(dir.path(), "corner"), p);
+    ReadProject(dir / "Main.cpr");  // the project file is as before
+}
+
 TEST_F(ProjectFiles, ExportThenImportGivesTheSameGridAndClues) {
     Grid g = LoadTemplate(corner);
     PutLetters(g, 1, Cp("КОТ"));

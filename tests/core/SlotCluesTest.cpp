@@ -38,6 +38,7 @@ TEST(SlotClues, EachSlotTakesTheQuestionOfItsNumberFromItsBlock) {
     EXPECT_EQ(clues.across[1].number, 3);
     EXPECT_EQ(clues.across[1].question, "???");
     EXPECT_EQ(clues.down[0].question, Cp("Вид"));
+    EXPECT_EQ(CountSlotsWithoutWord(clues), 1);
     EXPECT_EQ(clues.down[1].number, 2);
     EXPECT_EQ(clues.down[1].question, Cp("Окно в стене*"));
 }
