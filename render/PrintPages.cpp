@@ -39,6 +39,7 @@ QRectF GridArea(const PrintedPages& pages, Orientation orientation, double heade
 
 // The orientation that gives the grid alone on a page its larger cells.
 Orientation GridPageOrientation(const PrintedPages& pages, const Grid& grid, double header) {
+    if (!pages.TurnsPages()) return QPageLayout::Portrait;
     const double portrait = FittingCellSize(grid, GridArea(pages, QPageLayout::Portrait, header).size(), pages.Mm());
     const double landscape = FittingCellSize(grid, GridArea(pages, QPageLayout::Landscape, header).size(), pages.Mm());
     return landscape > portrait * 1.001 ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -163,13 +164,13 @@ void PaintSolutionPage(PrintedPages& pages, const PrintedCrossword& crossword, d
     DrawGrid(pages.Painter(), grid, GridOrigin(area, grid, cell), cell, true);
 }
 
-void PaintCrosswordPages(QPagedPaintDevice& device, const PrintedCrossword& crossword) {
-    PrintedPages pages(device, Utf8(crossword.properties.copyright));
+void PaintCrosswordPages(QPagedPaintDevice& device, const PrintedCrossword& crossword, const PageProgress& progress) {
+    PrintedPages pages(device, Utf8(crossword.properties.copyright), progress);
     const double cell = PaintPuzzlePages(pages, crossword);
     PaintSolutionPage(pages, crossword, cell);
 }
 
-std::string EncodePdf(const PrintedCrossword& crossword) {
+std::string EncodePdf(const PrintedCrossword& crossword, const PageProgress& progress) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -178,7 +179,7 @@ std::string EncodePdf(const PrintedCrossword& crossword) {
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(Utf8(crossword.properties.title));
         writer.setCreator(QStringLiteral("Вердан"));
-        PaintCrosswordPages(writer, crossword);
+        PaintCrosswordPages(writer, crossword, progress);
     }
     return bytes.toStdString();
 }

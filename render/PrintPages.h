@@ -42,9 +42,10 @@ void PaintSolutionPage(PrintedPages& pages, const PrintedCrossword& crossword, d
 
 // The puzzle pages, then the solution page. A device that cannot be
 // painted on is refused with a UserError.
-void PaintCrosswordPages(QPagedPaintDevice& device, const PrintedCrossword& crossword);
+void PaintCrosswordPages(QPagedPaintDevice& device, const PrintedCrossword& crossword,
+                         const PageProgress& progress = {});
 
 // The pages as a PDF file, A4, with the fonts embedded.
-std::string EncodePdf(const PrintedCrossword& crossword);
+std::string EncodePdf(const PrintedCrossword& crossword, const PageProgress& progress = {});
 
 }  // namespace verdan

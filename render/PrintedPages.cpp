@@ -1,6 +1,7 @@
 #include "render/PrintedPages.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 
 #include "core/Errors.h"
 #include "render/VectorGrid.h"
@@ -15,8 +16,8 @@ QPageLayout WithOrientation(QPageLayout layout, QPageLayout::Orientation orienta
 
 }  // namespace
 
-PrintedPages::PrintedPages(QPagedPaintDevice& device, QString copyright)
-    : device_(device), copyright_(std::move(copyright)), dpi_(device.logicalDpiY()) {
+PrintedPages::PrintedPages(QPagedPaintDevice& device, QString copyright, PageProgress progress)
+    : device_(device), copyright_(std::move(copyright)), progress_(std::move(progress)), dpi_(device.logicalDpiY()) {
     device_.setPageMargins(QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
                            QPageLayout::Millimeter);
 }
@@ -30,8 +31,9 @@ PrintedPages::~PrintedPages() {
 void PrintedPages::StartPage(QPageLayout::Orientation orientation) {
     if (pageNumber_ > 0) DrawFooter();
     const bool first = pageNumber_ == 0;
+    if (!TurnsPages()) orientation = QPageLayout::Portrait;
     // A new layout takes effect with the page that starts after it.
-    device_.setPageLayout(WithOrientation(device_.pageLayout(), orientation));
+    if (first || orientation != orientation_) device_.setPageLayout(WithOrientation(device_.pageLayout(), orientation));
     if (first) {
         if (!painter_.begin(&device_)) throw UserError("Не удалось начать печать: принтер или файл недоступен.");
     } else {
@@ -40,6 +42,14 @@ void PrintedPages::StartPage(QPageLayout::Orientation orientation) {
     orientation_ = orientation;
     ++pageNumber_;
     painter_.setPen(Qt::black);
+    if (progress_) progress_(pageNumber_);
+}
+
+bool PrintedPages::TurnsPages() const {
+    // The rule of Qt's printer, which changes the layout of a started
+    // document only for its PDF engines; a PDF writer always can.
+    const QPaintEngine* engine = device_.paintEngine();
+    return engine && engine->type() == QPaintEngine::Pdf;
 }
 
 QRectF PrintedPages::PaintArea(QPageLayout::Orientation orientation) const {

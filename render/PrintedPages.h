@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace verdan {
 
@@ -20,10 +21,14 @@ inline constexpr double kTitlePoints = 14;
 inline constexpr double kAuthorPoints = 10;
 inline constexpr double kFooterPoints = 8;
 
+// Told the number of each page as it starts, so that a window can show
+// the progress of a long document.
+using PageProgress = std::function<void(int page)>;
+
 class PrintedPages {
 public:
     // Sets the device's margins; nothing is painted before StartPage.
-    PrintedPages(QPagedPaintDevice& device, QString copyright);
+    PrintedPages(QPagedPaintDevice& device, QString copyright, PageProgress progress = {});
     ~PrintedPages();
     PrintedPages(const PrintedPages&) = delete;
     PrintedPages& operator=(const PrintedPages&) = delete;
@@ -33,6 +38,11 @@ public:
     void StartPage(QPageLayout::Orientation orientation);
 
     QPainter& Painter() { return painter_; }
+    // Whether a page may have another orientation than the one before it: a
+    // PDF and a printer may, a print preview may not (its pages are then
+    // all portrait).
+    bool TurnsPages() const;
+    QPageLayout::Orientation Orientation() const { return orientation_; }
     int PageNumber() const { return pageNumber_; }
 
     // In device units of a page in `orientation`: everything the device can
@@ -55,6 +65,7 @@ private:
 
     QPagedPaintDevice& device_;
     QString copyright_;
+    PageProgress progress_;
     double dpi_;
     QPainter painter_;
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
