@@ -1,11 +1,19 @@
-// "Экспорт в PDF...", "Экспорт в SVG...", "Печать...", "Экспорт в ipuz..."
-// and "Импорт из ipuz..." in the main window.
+// "Экспорт в PDF...", "Экспорт в SVG...", "Печать...", "Экспорт в ipuz...",
+// "Экспорт в HTML...", "Импорт из ipuz..." and "Свойства кроссворда..." in
+// the main window.
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 
+#include "core/ClueList.h"
+#include "core/CrosswordProperties.h"
 #include "exchange/Ipuz.h"
 #include "tests/support/Poppler.h"
 #include "tests/ui/ProjectFixture.h"
+#include "ui/Properties/TPropertiesForm.h"
+#include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/RecentFiles.h"
 
 namespace verdan::test {
@@ -17,7 +25,7 @@ class ExportCommands : public FilledCrossword {
 protected:
     std::vector<QAction*> Exports() {
         auto& f = form();
-        return {f.miExportPdf, f.miExportSvg, f.miPrint, f.miExportIpuz};
+        return {f.miExportPdf, f.miExportSvg, f.miPrint, f.miExportIpuz, f.miExportHtml, f.miProperties};
     }
     void ExpectExportsFollowSaveAs() {
         for (QAction* a : Exports()) EXPECT_EQ(a->isEnabled(), form().SaveAs->isEnabled()) << a->objectName().toStdString();
@@ -39,9 +47,9 @@ TEST_F(ExportCommands, StandInTheFileMenuAfterSaveAsAndAreOnExactlyWhenItIs) {
     const QList<QAction*> actions = file->actions();
     const qsizetype saveAs = actions.indexOf(form().SaveAs);
     QStringList captions;
-    for (qsizetype i = saveAs + 1; i <= saveAs + 5; ++i) captions << actions[i]->text().remove('&');
+    for (qsizetype i = saveAs + 1; i <= saveAs + 8; ++i) captions << actions[i]->text().remove('&');
     EXPECT_EQ(captions, QStringList({"Экспорт в PDF...", "Экспорт в SVG...", "Печать...", "Экспорт в ipuz...",
-                                     "Импорт из ipuz..."}));
+                                     "Экспорт в HTML...", "Импорт из ipuz...", "", "Свойства кроссворда..."}));
 
     Script script;
     ExpectExportsFollowSaveAs();  // at start: off
@@ -62,7 +70,7 @@ TEST_F(ExportCommands, PdfAndPrintWriteTheSamePagesSvgTheChosenGrid) {
     OpenFilled(script);
     script.File(platform::FromPath(dir / "c.pdf"));
     form().miExportPdf->trigger();
-    script.File(platform::FromPath(dir / "printed.pdf"));
+    script.Dialog([](QDialog& preview) { preview.accept(); }).File(platform::FromPath(dir / "printed.pdf"));
     form().miPrint->trigger();
     for (const char* name : {"c.pdf", "printed.pdf"}) {
         SCOPED_TRACE(name);
@@ -84,9 +92,115 @@ TEST_F(ExportCommands, PdfAndPrintWriteTheSamePagesSvgTheChosenGrid) {
     Script cancel;
     cancel.Choose(-1);
     form().miExportSvg->trigger();  // no file dialog after "Отмена"
-    cancel.Cancel();
+    cancel.Dialog([](QDialog& preview) { preview.reject(); });
     form().miPrint->trigger();
     EXPECT_TRUE(cancel.AllConsumed());
+}
+
+// "Печать..." shows the pages in the preview first; closing it prints nothing.
+TEST_F(ExportCommands, PrintShowsEveryPageInThePreviewFirst) {
+    Script script;
+    OpenFilled(script);
+    int pages = 0;
+    QString title;
+    script.Dialog([&](QDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        title = dialog.windowTitle();
+        dialog.reject();
+    });
+    form().miPrint->trigger();
+    EXPECT_TRUE(script.AllConsumed());
+    EXPECT_EQ(pages, 2);  // the grid with its clues, the solution
+    EXPECT_EQ(title, "Просмотр печати");
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// Every export of a crossword with slots that have no word asks first; "Нет" writes nothing.
+TEST_F(ExportCommands, ExportsOfACrosswordWithSlotsWithoutWordsAskFirst) {
+    Script script;
+    OpenFilled(script);
+    form().crossword.SetClueLine(2, Cp("3. *???*"));
+    const QString question = "В кроссворде 1 слов без ответа. Экспортировать так?";
+    for (QAction* action : {form().miExportPdf, form().miExportSvg, form().miPrint, form().miExportIpuz,
+                            form().miExportHtml}) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        Script no;
+        no.Answer(false);
+        action->trigger();
+        EXPECT_EQ(no.Texts(), QStringList{question});
+        EXPECT_TRUE(no.AllConsumed());
+    }
+    script.Answer(true).File(platform::FromPath(dir / "c.html"));
+    form().miExportHtml->trigger();
+    EXPECT_TRUE(std::filesystem::exists(dir / "c.html"));
+    EXPECT_EQ(script.Texts(), QStringList{question});
+}
+
+TEST_F(ExportCommands, TheWebPageIsWrittenFromTheCrosswordOnScreen) {
+    Script script;
+    OpenFilled(script);
+    script.File(platform::FromPath(dir / "c.html"));
+    form().miExportHtml->trigger();
+    const std::string page = ReadBytes(dir / "c.html");
+    EXPECT_NE(page.find("<title>four</title>"), std::string::npos);
+    EXPECT_NE(page.find("\"clue\":\"Животное\""), std::string::npos);
+    EXPECT_EQ(page.find("СЛОН"), std::string::npos);
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// The properties given in the dialog head the pages and go into every file
+// and into the project, which gives them back on import; a template opened
+// afterwards has none.
+TEST_F(ExportCommands, PropertiesHeadTheExportsAndStayWithTheProject) {
+    Script script;
+    OpenFilled(script);
+    script.Dialog([](QDialog& dialog) {
+        auto& form = dynamic_cast<TPropertiesForm&>(dialog);
+        EXPECT_EQ(form.eTitle->text(), "");
+        EXPECT_EQ(form.eTitle->placeholderText(), "four");
+        form.eTitle->setText("  Кроссворд недели ");
+        form.eAuthor->setText("И. Петров");
+        form.eCopyright->setText("© 2027 И. Петров");
+        form.accept();
+    });
+    form().miProperties->trigger();
+    const CrosswordProperties given{"Кроссворд недели", "И. Петров", "© 2027 И. Петров"};
+    EXPECT_EQ(form().crossword.Properties(), given);
+
+    script.File(platform::FromPath(dir / "c.pdf"));
+    form().miExportPdf->trigger();
+    EXPECT_TRUE(PdfText(dir / "c.pdf", 1, 1).starts_with("Кроссворд недели И. Петров 1 "));
+    EXPECT_EQ(ReadIpuz(ExportIpuz("c.ipuz", script), ReadDefLines("Def.txt")).properties, given);
+    const auto project = ExportTo("p", script);
+    EXPECT_EQ(ReadProjectProperties(project.parent_path(), "four"), given);
+
+    form().mode.PicturesSaved();
+    Open(templateFile, script);
+    EXPECT_EQ(form().crossword.Properties(), (CrosswordProperties{"four", "", ""}));
+    script.File(platform::FromPath(project));
+    form().miImport->trigger();
+    EXPECT_EQ(form().crossword.Properties(), given);
+    EXPECT_FALSE(form().miReWrite->isEnabled());
+    // A change of the imported project's properties is a change to rewrite;
+    // a cancelled dialog changes nothing.
+    script.Dialog([](QDialog& dialog) { dialog.reject(); });
+    form().miProperties->trigger();
+    EXPECT_FALSE(form().miReWrite->isEnabled());
+    script.Dialog([](QDialog& dialog) {
+        auto& form = dynamic_cast<TPropertiesForm&>(dialog);
+        EXPECT_EQ(form.eAuthor->text(), "И. Петров");
+        form.eAuthor->clear();
+        form.accept();
+    });
+    form().miProperties->trigger();
+    EXPECT_TRUE(form().miReWrite->isEnabled());
+    form().miReWrite->trigger();
+    EXPECT_EQ(ReadProjectProperties(project.parent_path(), "four").author, "");
+    EXPECT_TRUE(script.AllConsumed());
+    EXPECT_TRUE(script.Messages().empty()) << script.Texts().join("|").toStdString();
 }
 
 TEST_F(ExportCommands, AnIpuzExportImportsBackAsTheSameCrosswordWithItsTemplateBesideIt) {

@@ -27,7 +27,21 @@ Crossword::Crossword(verdan::ProgramState& state, QObject* parent)
 
 Crossword::~Crossword() = default;
 
-std::string Crossword::Title() const { return verdan::CrosswordTitle(state_.TemplateFile); }
+std::string Crossword::Title() const {
+    return properties_.title.empty() ? verdan::CrosswordTitle(state_.TemplateFile) : properties_.title;
+}
+
+verdan::CrosswordProperties Crossword::Properties() const {
+    verdan::CrosswordProperties shown = properties_;
+    shown.title = Title();
+    return shown;
+}
+
+void Crossword::SetProperties(verdan::CrosswordProperties properties) {
+    if (properties == properties_) return;
+    properties_ = std::move(properties);
+    if (ProjectImported()) SetProjectUnsaved(true);
+}
 
 int Crossword::NumberAt(int x, int y) const {
     if (!grid().InTemplate(x, y)) return 0;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CrosswordProperties.h"
 #include "core/ProgramState.h"
 #include "core/RecordMasks.h"
 
@@ -42,8 +43,18 @@ public:
     const verdan::Grid& grid() const { return state_.grid; }
     const verdan::SlotList& slotList() const { return state_.slotList; }
     const std::filesystem::path& templateFile() const { return state_.TemplateFile; }
-    // The title of the printed and exported crossword: the template's name.
+    // The title of the printed and exported crossword: the one given in
+    // "Свойства кроссворда", else the template's name.
     std::string Title() const;
+    // Title, author and copyright as the pages and files show them.
+    verdan::CrosswordProperties Properties() const;
+    // As given: the title empty when none was.
+    const verdan::CrosswordProperties& GivenProperties() const { return properties_; }
+    // Those of a crossword loaded (a template's are empty, a project's and an
+    // ipuz file's their own), so nothing counts as changed.
+    void LoadProperties(verdan::CrosswordProperties properties) { properties_ = std::move(properties); }
+    // Those the user gives: an imported project then has changes to rewrite.
+    void SetProperties(verdan::CrosswordProperties properties);
     bool InGame() const { return !state_.GameFile.empty(); }
     bool ProjectImported() const { return !state_.ProjectFile.empty(); }
 
@@ -101,6 +112,7 @@ private:
 
     verdan::ProgramState& state_;
     std::vector<std::string> lines_;
+    verdan::CrosswordProperties properties_;
     QUndoStack* history_;
     bool picturesUnsaved_ = false;
     bool gameUnsaved_ = false;

@@ -27,6 +27,7 @@ void TForm1::miLoadGameClick() {
     display->CoverGrid();
     ClearGrid();
     state.GameFile = project.ProjectFile;
+    crossword.LoadProperties({});
     state.ExportMakesProject = false;
     state.GameTemplateFile = project.TemplateFile;
     state.grid = project.grid;

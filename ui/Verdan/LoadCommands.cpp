@@ -46,6 +46,7 @@ void TForm1::LoadTemplateClick() {
 
     platform::BusyScope busy;
     state.TemplateFile = *file;
+    crossword.LoadProperties({});
     state.GameFile.clear();
     state.Filled = false;
     display->CoverGrid();

@@ -12,7 +12,9 @@ void Set(std::initializer_list<QAction*> actions, bool on) {
 }
 }  // namespace
 
-void ModeTable::SetSaveAs(bool on) { Set({a_.SaveAs, a_.miExportPdf, a_.miExportSvg, a_.miPrint, a_.miExportIpuz}, on); }
+void ModeTable::SetSaveAs(bool on) {
+    Set({a_.SaveAs, a_.miExportPdf, a_.miExportSvg, a_.miPrint, a_.miExportIpuz, a_.miExportHtml, a_.miProperties}, on);
+}
 
 void ModeTable::ShowUnsaved() {
     a_.Save->setEnabled(crossword_.PicturesUnsaved());

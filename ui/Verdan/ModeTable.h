@@ -19,7 +19,9 @@ struct MainActions {
     QAction* miExportSvg = nullptr;
     QAction* miPrint = nullptr;
     QAction* miExportIpuz = nullptr;
+    QAction* miExportHtml = nullptr;
     QAction* miImportIpuz = nullptr;
+    QAction* miProperties = nullptr;
     QAction* miExport = nullptr;
     QAction* miImport = nullptr;
     QAction* miReWrite = nullptr;

@@ -76,7 +76,13 @@ bool TForm1::WriteProject() {
     if (platform::IsBusy()) return false;
     const auto folder = ChooseExportFolder(*this);
     if (!folder) return false;
-    verdan::ExportProject(*folder, state.TemplateFile, state.grid, crossword.ClueLines());
+    // The properties go with the project once given, and are kept up to date
+    // where a project has them.
+    std::error_code ec;
+    const bool keepProperties = crossword.GivenProperties() != verdan::CrosswordProperties{} ||
+                                std::filesystem::exists(*folder / verdan::kPropertiesFileName, ec);
+    verdan::ExportProject(*folder, state.TemplateFile, state.grid, crossword.ClueLines(),
+                          keepProperties ? std::optional(crossword.GivenProperties()) : std::nullopt);
     if (state.ExportMakesProject) {
         state.ProjectFile = *folder / verdan::kProjectFileName;
         state.ExportMakesProject = false;
@@ -96,8 +102,10 @@ void TForm1::ImportProject(const std::filesystem::path& file) {
     const auto chosen = ChooseProject(kImportQuestions, file);
     if (!chosen) return;
     const verdan::LoadedProject& project = *chosen;
+    verdan::CrosswordProperties properties = verdan::ReadProjectProperties(project.ProjectFile.parent_path(), {});
 
     platform::BusyScope busy;
+    crossword.LoadProperties(std::move(properties));
     state.ProjectFile = project.ProjectFile;
     state.ExportMakesProject = false;
     state.TemplateFile = project.TemplateFile;
@@ -147,6 +155,7 @@ void TForm1::ImportIpuz(const std::filesystem::path& file) {
     if (!WriteIpuzTemplate(templateFile, crossword.templateText)) return;
 
     platform::BusyScope busy;
+    this->crossword.LoadProperties(crossword.properties);
     state.ProjectFile.clear();
     state.ExportMakesProject = true;
     state.TemplateFile = templateFile;

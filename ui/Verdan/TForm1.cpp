@@ -84,7 +84,9 @@ void TForm1::CreateActions() {
     miPrint = NewAction("miPrint", "П&ечать...");
     miPrint->setShortcut(QKeySequence("Ctrl+P"));
     miExportIpuz = NewAction("miExportIpuz", "Экспорт в &ipuz...");
+    miExportHtml = NewAction("miExportHtml", "Экспорт в &HTML...");
     miImportIpuz = NewAction("miImportIpuz", "&Импорт из ipuz...");
+    miProperties = NewAction("miProperties", "Сво&йства кроссворда...");
     miExport = NewAction("miExport", "<-- &Экспорт -->");
     miImport = NewAction("miImport", "--> &Импорт <--");
     miReWrite = NewAction("miReWrite", "&Перезаписать");
@@ -136,7 +138,10 @@ void TForm1::CreateActions() {
 void TForm1::CreateMenus() {
     QMenu* file = menuBar()->addMenu("&Файл");
     file->setObjectName("N1");
-    file->addActions({New, Open, Save, SaveAs, miExportPdf, miExportSvg, miPrint, miExportIpuz, miImportIpuz});
+    file->addActions({New, Open, Save, SaveAs, miExportPdf, miExportSvg, miPrint, miExportIpuz, miExportHtml,
+                      miImportIpuz});
+    file->addSeparator();
+    file->addAction(miProperties);
     file->addSeparator();
     QMenu* project = file->addMenu("&Проэкт");
     project->setObjectName("miProject");
@@ -305,7 +310,9 @@ void TForm1::ConnectCommands() {
     OnTriggered(miExportSvg, this, [this] { miExportSvgClick(); });
     OnTriggered(miPrint, this, [this] { miPrintClick(); });
     OnTriggered(miExportIpuz, this, [this] { miExportIpuzClick(); });
+    OnTriggered(miExportHtml, this, [this] { miExportHtmlClick(); });
     OnTriggered(miImportIpuz, this, [this] { miImportIpuzClick(); });
+    OnTriggered(miProperties, this, [this] { miPropertiesClick(); });
     OnTriggered(miExport, this, [this] { miExportClick(); });
     OnTriggered(miImport, this, [this] { miImportClick(); });
     OnTriggered(miReWrite, this, [this] { miReWriteClick(); });

@@ -62,7 +62,9 @@ public:
     void miExportSvgClick();
     void miPrintClick();
     void miExportIpuzClick();
+    void miExportHtmlClick();
     void miImportIpuzClick();
+    void miPropertiesClick();
     void miExportClick();
     void miImportClick();
     void miReWriteClick();
@@ -179,6 +181,9 @@ private:
     void ShowImportedCrossword(const verdan::Grid& templateGrid, const verdan::ProjectCells& cells,
                                const std::vector<std::string>& clues, const std::filesystem::path& shownFile);
     // The save dialog of an export, offering the template's name with `suffix`.
+    // Before an export of a crossword with slots that have no word: the
+    // question whether to export it so; true when there are none or "Да".
+    bool ConfirmExportWithoutWords() const;
     std::optional<std::filesystem::path> ChooseExportFile(const QString& title, const QString& filter,
                                                           const QString& suffix);
     // A file of "Последние файлы": a project or an ipuz file is imported, a template opened.

@@ -1,9 +1,11 @@
 #include "ui/platform/Dialogs.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QTimer>
 
 #include "ui/platform/Messages.h"
 #include "ui/platform/Script.h"
@@ -100,6 +102,15 @@ std::optional<QFont> GetFont(QWidget* parent, const QFont& initial) {
                                             QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return font;
+}
+
+int ExecDialog(QDialog& dialog) {
+    if (Script* script = Script::Active()) {
+        const auto drive = script->TakeDialog(dialog.windowTitle());
+        if (!drive) return QDialog::Rejected;
+        QTimer::singleShot(0, &dialog, [&dialog, drive] { (*drive)(dialog); });
+    }
+    return dialog.exec();
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -32,5 +33,9 @@ std::optional<QFont> GetFont(QWidget* parent, const QFont& initial);
 // The font the font dialog starts on for `initial`: the real family, size in
 // points and face name that `initial` resolves to.
 QFont FontDialogStart(const QFont& initial);
+
+// Runs a dialog of the program's own modally and gives its result; under a
+// Script the queued driver fills and closes it (none queued: rejected, unshown).
+int ExecDialog(QDialog& dialog);
 
 }  // namespace platform

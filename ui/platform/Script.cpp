@@ -34,6 +34,21 @@ Script& Script::Choose(int index) {
     return *this;
 }
 
+Script& Script::Dialog(std::function<void(QDialog&)> drive) {
+    dialogs_.push_back(std::move(drive));
+    return *this;
+}
+
+std::optional<std::function<void(QDialog&)>> Script::TakeDialog(const QString& what) {
+    if (dialogs_.empty()) {
+        Unexpected("unexpected dialog: " + what);
+        return std::nullopt;
+    }
+    auto drive = std::move(dialogs_.front());
+    dialogs_.pop_front();
+    return drive;
+}
+
 QStringList Script::Texts() const {
     QStringList texts;
     for (const auto& m : messages_) texts << m.text;

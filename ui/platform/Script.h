@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QDialog;
+
 namespace platform {
 
 enum class MessageKind { Error, Warning, Information, Confirmation };
@@ -36,10 +38,16 @@ public:
     Script& Cancel();                         // the next dialog is cancelled
     Script& Font(const QFont& font);          // the next font dialog
     Script& Choose(int index);                // the next choice among buttons; -1 cancels it
+    // The next dialog of the program's own (the print preview, the
+    // crossword's properties) is shown, and `drive` runs on it once it is
+    // open: it reads and fills it and closes it.
+    Script& Dialog(std::function<void(QDialog&)> drive);
 
     const std::vector<ShownMessage>& Messages() const { return messages_; }
     QStringList Texts() const;
-    bool AllConsumed() const { return answers_.empty() && files_.empty() && fonts_.empty() && choices_.empty(); }
+    bool AllConsumed() const {
+        return answers_.empty() && files_.empty() && fonts_.empty() && choices_.empty() && dialogs_.empty();
+    }
 
     // Used by the message and dialog wrappers.
     void Record(MessageKind kind, const QString& text) { messages_.push_back({kind, text}); }
@@ -47,6 +55,7 @@ public:
     std::optional<QString> TakeFile(const QString& what);
     std::optional<QFont> TakeFont();
     std::optional<int> TakeChoice(const QString& question);
+    std::optional<std::function<void(QDialog&)>> TakeDialog(const QString& what);
 
 private:
     Script* previous_;
@@ -55,6 +64,7 @@ private:
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QFont>> fonts_;
     std::deque<int> choices_;
+    std::deque<std::function<void(QDialog&)>> dialogs_;
 };
 
 }  // namespace platform
