@@ -70,4 +70,63 @@ void BackgroundWork::Wait() {
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
+WorkQueue::WorkQueue(int threads, int backlog) : backlog_(static_cast<std::size_t>(std::max(backlog, 1))) {
+    try {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { TakeWork(); });
+    } catch (const std::system_error&) {
+        // fewer threads; with none the work is done by Add
+    }
+}
+
+WorkQueue::~WorkQueue() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    workAdded_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+void WorkQueue::Add(std::function<void()> work) {
+    if (threads_.empty()) {
+        ThrowFailure();
+        Catching(work, failure_);
+        ThrowFailure();
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    workTaken_.wait(lock, [&] { return waiting_.size() < backlog_ || failure_; });
+    if (failure_) std::rethrow_exception(failure_);
+    waiting_.push_back(std::move(work));
+    workAdded_.notify_one();
+}
+
+void WorkQueue::Wait() {
+    std::unique_lock lock(mutex_);
+    workTaken_.wait(lock, [&] { return (waiting_.empty() && busy_ == 0) || failure_; });
+    if (failure_) std::rethrow_exception(failure_);
+}
+
+void WorkQueue::ThrowFailure() {
+    if (failure_) std::rethrow_exception(failure_);
+}
+
+void WorkQueue::TakeWork() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        workAdded_.wait(lock, [&] { return !waiting_.empty() || closing_; });
+        if (waiting_.empty() || failure_) return;
+        std::function<void()> work = std::move(waiting_.front());
+        waiting_.pop_front();
+        ++busy_;
+        lock.unlock();
+        std::exception_ptr failure;
+        Catching(work, failure);
+        lock.lock();
+        --busy_;
+        if (failure && !failure_) failure_ = failure;
+        workTaken_.notify_all();
+    }
+}
+
 }  // namespace verdan

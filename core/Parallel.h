@@ -3,10 +3,14 @@
 // tens of megabytes. Besides the reckoning, each part takes the fresh pages
 // it writes on its own thread: the system hands out pages to several threads
 // at once, where one thread waits for every page in turn.
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace verdan {
 
@@ -46,6 +50,37 @@ private:
     std::function<void()> work_;
     std::exception_ptr failure_;
     std::thread thread_;
+};
+
+// Work handed to a few threads as it comes. At most `backlog` items wait,
+// so a producer that runs ahead of the threads waits instead of holding
+// every item. With no threads, Add does the work itself.
+class WorkQueue {
+public:
+    WorkQueue(int threads, int backlog);
+    ~WorkQueue();  // waits for the work handed in
+    WorkQueue(const WorkQueue&) = delete;
+    WorkQueue& operator=(const WorkQueue&) = delete;
+
+    // Waits while the backlog is full. Throws what earlier work threw (the
+    // first failure); no work is taken after a failure.
+    void Add(std::function<void()> work);
+    // Waits until every item is done; throws the first failure.
+    void Wait();
+
+private:
+    void TakeWork();
+    void ThrowFailure();
+
+    std::mutex mutex_;
+    std::condition_variable workAdded_;
+    std::condition_variable workTaken_;
+    std::deque<std::function<void()>> waiting_;
+    std::size_t backlog_;
+    int busy_ = 0;
+    bool closing_ = false;
+    std::exception_ptr failure_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace verdan

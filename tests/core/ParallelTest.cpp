@@ -66,5 +66,27 @@ TEST(Parallel, BackgroundWorkIsWaitedForAndItsFailureComesBack) {
     EXPECT_EQ(value, 7) << "done before the work went";
 }
 
+TEST(Parallel, AWorkQueueDoesEveryItemAndStopsTakingWorkAfterAFailure) {
+    for (const int threads : {0, 1, 4}) {
+        std::atomic<int> done = 0;
+        {
+            WorkQueue queue(threads, 2);
+            for (int i = 0; i < 100; ++i) queue.Add([&] { ++done; });
+            queue.Wait();
+            EXPECT_EQ(done, 100) << threads << " threads";
+        }
+        WorkQueue failing(threads, 2);
+        bool thrown = false;
+        try {
+            failing.Add([] { throw std::runtime_error("disk full"); });
+            for (int i = 0; i < 100; ++i) failing.Add([] {});
+            failing.Wait();
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+        EXPECT_TRUE(thrown) << threads << " threads: the failure comes back to the producer";
+    }
+}
+
 }  // namespace
 }  // namespace verdan
