@@ -164,6 +164,7 @@ std::string UsageText() {
            "                   [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ] [--html ФАЙЛ]\n"
            "                   [--title ТЕКСТ] [--author ТЕКСТ] [--copyright ТЕКСТ]\n"
            "  verdan-batch convert ПАПКА [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ] [--html ФАЙЛ]\n"
+           "  verdan-batch book --help     много кроссвордов сразу: книга, выпуск журнала\n"
            "                   [--title ТЕКСТ] [--author ТЕКСТ] [--copyright ТЕКСТ]\n"
            "  verdan-batch template --size ШxВ [--symmetry central|mirror|both|none]\n"
            "                   [--density low|medium|high] [--seed N] --out ФАЙЛ.shab\n"

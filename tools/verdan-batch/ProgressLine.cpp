@@ -14,13 +14,26 @@ constexpr const char* kWipeLine = "\r\x1b[K";
 ProgressLine::ProgressLine(std::ostream& out, bool shown, Clock clock)
     : out_(out), shown_(shown), clock_(std::move(clock)), start_(clock_()) {}
 
-void ProgressLine::Update(int done, int total, int filled) {
-    if (!shown_) return;
+bool ProgressLine::Due() const {
+    if (!shown_) return false;
     const auto now = clock_();
-    if (now - start_ < kQuietStart || (drawn_ && now - lastDrawn_ < kRedrawEvery)) return;
-    out_ << kWipeLine << "Заполнение: " << done << " из " << total << " слов, заполнено " << filled << std::flush;
+    return now - start_ >= kQuietStart && (!drawn_ || now - lastDrawn_ >= kRedrawEvery);
+}
+
+void ProgressLine::Draw(const std::string& text) {
+    out_ << kWipeLine << text << std::flush;
     drawn_ = true;
-    lastDrawn_ = now;
+    lastDrawn_ = clock_();
+}
+
+void ProgressLine::Update(int done, int total, int filled) {
+    if (Due())
+        Draw("Заполнение: " + std::to_string(done) + " из " + std::to_string(total) + " слов, заполнено " +
+             std::to_string(filled));
+}
+
+void ProgressLine::Show(const std::string& text) {
+    if (Due()) Draw(text);
 }
 
 void ProgressLine::Finish() {

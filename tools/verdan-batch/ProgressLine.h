@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <ostream>
+#include <string>
 
 namespace verdan::batch {
 
@@ -16,10 +17,15 @@ public:
 
     // After each slot: `done` of `total` slots examined, `filled` of them with a word.
     void Update(int done, int total, int filled);
+    // Any progress text, shown as Update shows its own.
+    void Show(const std::string& text);
     // Wipes the line if it was written.
     void Finish();
 
 private:
+    bool Due() const;
+    void Draw(const std::string& text);
+
     std::ostream& out_;
     bool shown_;
     Clock clock_;

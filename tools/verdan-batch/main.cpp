@@ -17,6 +17,8 @@
 #include "render/PictureFont.h"
 #include "tools/verdan-batch/BatchArguments.h"
 #include "tools/verdan-batch/BatchCommands.h"
+#include "tools/verdan-batch/BookArguments.h"
+#include "tools/verdan-batch/BookCommand.h"
 #include "tools/verdan-batch/ProgressLine.h"
 
 namespace {
@@ -101,20 +103,50 @@ void KeepFreedMemory() {
     mallopt(M_ARENA_MAX, 1);
 }
 
+// Runs a command; its error, if any, goes to standard error as the tool's message.
+int Reported(const std::function<void()>& command) {
+    try {
+        command();
+        CheckOutputWritten();
+    } catch (const std::exception& e) {
+        std::cerr << TerminalText(verdan::ErrorMessage(e)) << '\n';
+        return kError;
+    }
+    return 0;
+}
+
+int Book(const std::vector<std::string>& words, char* programName) {
+    BookArguments arguments;
+    try {
+        arguments = ParseBookArguments(words);
+    } catch (const UsageError& e) {
+        std::cerr << "verdan-batch: " << e.what() << "\n\n" << BookUsageText();
+        return kUsageError;
+    }
+    if (arguments.help) return Reported([] { std::cout << BookUsageText(); });
+    return Reported([&] {
+        RunWithoutDisplay(programName, [&] {
+            RunBook(arguments, AppDir(), std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+        });
+    });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     KeepFreedMemory();
     verdan::IgnoreFileSizeSignal();
     qInstallMessageHandler(KeepOnlyQtFailures);
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (!words.empty() && words.front() == "book") return Book({words.begin() + 1, words.end()}, argv[0]);
     BatchArguments arguments;
     try {
-        arguments = ParseBatchArguments(std::vector<std::string>(argv + 1, argv + argc));
+        arguments = ParseBatchArguments(words);
     } catch (const UsageError& e) {
         std::cerr << "verdan-batch: " << e.what() << "\n\n" << UsageText();
         return kUsageError;
     }
-    try {
+    return Reported([&] {
         switch (arguments.command) {
             case BatchCommand::Help: std::cout << UsageText(); break;
             case BatchCommand::Info: PrintInfo(arguments.templateFile, std::cout); break;
@@ -122,10 +154,5 @@ int main(int argc, char* argv[]) {
             case BatchCommand::Convert: RunWithoutDisplay(argv[0], [&] { RunConvert(arguments, std::cout); }); break;
             case BatchCommand::Template: RunTemplate(arguments, AppDir(), std::cout); break;
         }
-        CheckOutputWritten();
-    } catch (const std::exception& e) {
-        std::cerr << TerminalText(verdan::ErrorMessage(e)) << '\n';
-        return kError;
-    }
-    return 0;
+    });
 }
