@@ -83,4 +83,21 @@ void PrintTimeMarginBudget(const MedianCollector& runs, const std::string& measu
                  Format("+%.1f ms (%.1f ms against %.1f ms)", over, m->milliseconds, f->milliseconds));
 }
 
+void PrintTimeLimitBudget(const MedianCollector& runs, const std::string& measured, double limitMs) {
+    const auto* m = runs.Find(measured);
+    if (!BothMeasured(m, measured, m, measured)) return;
+    PrintVerdict(measured + " <= " + Format("%.0f ms", limitMs, 0, 0), m->milliseconds <= limitMs,
+                 Format("%.0f ms", m->milliseconds, 0, 0));
+}
+
+void PrintMemoryGrowthBudget(const MedianCollector& runs, const std::string& larger, const std::string& smaller,
+                             double factor) {
+    const auto* l = runs.Find(larger);
+    const auto* s = runs.Find(smaller);
+    if (!BothMeasured(l, larger, s, smaller)) return;
+    const double big = l->counters.at("peak_MB"), small = s->counters.at("peak_MB");
+    PrintVerdict("peak memory of " + larger + " <= " + Format("%.1f", factor, 0, 0) + " x that of " + smaller,
+                 big <= factor * small, Format("%.2f x (%.1f MB against %.1f MB)", big / small, big, small));
+}
+
 }  // namespace verdan::bench

@@ -34,6 +34,11 @@ void PrintTimeRatioBudget(const MedianCollector& runs, const std::string& measur
                           double factor);
 // Peak memory (counter peak_MB) at most `factor` times the input file (counter file_MB).
 void PrintMemoryBudget(const MedianCollector& runs, const std::string& measured, double factor);
+// At most `limitMs` milliseconds.
+void PrintTimeLimitBudget(const MedianCollector& runs, const std::string& measured, double limitMs);
+// The peak memory (counter peak_MB) of `larger` at most `factor` times that of `smaller`.
+void PrintMemoryGrowthBudget(const MedianCollector& runs, const std::string& larger, const std::string& smaller,
+                             double factor);
 // At most `marginMs` milliseconds over the floor.
 void PrintTimeMarginBudget(const MedianCollector& runs, const std::string& measured, const std::string& floor,
                            double marginMs);

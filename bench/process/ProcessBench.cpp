@@ -5,7 +5,10 @@
 //     process that maps the file and makes one pass over it);
 //   - its peak memory against the size of the section file;
 //   - verdan-batch fill of "Большой 40x40" from General, against
-//     verdan-batch info of the same template.
+//     verdan-batch info of the same template;
+//   - verdan-batch book of 100 and of 1 000 crosswords of "Классический
+//     15x15" with the book's PDF, against fixed limits, and the peak memory
+//     of the larger book against that of the smaller (it must stay flat).
 // After the measurements the budgets are printed with their ratios.
 #include <benchmark/benchmark.h>
 
@@ -73,6 +76,26 @@ void LargeInfo(benchmark::State& state) {
 }
 BENCHMARK(LargeInfo)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// A book of `state.range(0)` crosswords of the classic 15 x 15 with its PDF, made afresh each time.
+void Book(benchmark::State& state) {
+    const fs::path folder = OutputFolder("book");
+    const fs::path classic = fs::path(VERDAN_DATA_DIR) / "Templates" / "Классический 15x15.shab";
+    ChildRun run{};
+    for (auto _ : state) {
+        fs::remove_all(folder);
+        run = RunChild({VERDAN_BATCH_TOOL, "book", "--count", std::to_string(state.range(0)), "--template",
+                        classic.string(), "--seed", kSeed, "--out", folder.string(), "--pdf",
+                        (folder / "book.pdf").string()});
+        if (run.exitStatus != 0) {
+            state.SkipWithError(("exit status " + std::to_string(run.exitStatus)).c_str());
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+    }
+    state.counters["peak_MB"] = run.peakMegabytes;
+}
+BENCHMARK(Book)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,5 +110,8 @@ int main(int argc, char** argv) {
     verdan::bench::PrintTimeRatioBudget(collector, dense, floor, 3.0);
     verdan::bench::PrintMemoryBudget(collector, dense, 2.0);
     verdan::bench::PrintTimeMarginBudget(collector, "LargeFill", "LargeInfo", 40.0);
+    verdan::bench::PrintTimeLimitBudget(collector, "Book/100", 10000);
+    verdan::bench::PrintTimeLimitBudget(collector, "Book/1000", 60000);
+    verdan::bench::PrintMemoryGrowthBudget(collector, "Book/1000", "Book/100", 1.5);
     return 0;
 }
