@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Rebuilds the shipped sections in data/Base from their sources: each themed
 # section from its list in data/Base/src, "General" from all those lists and
-# its own (src/General.txt). Every list line must keep the importer's rules
-# (accepted-nouns.txt and excluded-words.txt beside this script).
-# (accepted-nouns.txt, accepted-abbreviations.txt and excluded-words.txt
-# beside this script).
+# its own (src/General.txt). Every list line must keep the importer's rules,
+# the editor's among them (accepted-nouns.txt, accepted-abbreviations.txt and
+# excluded-words.txt beside this script): a line that breaks one stops its
+# section with the file and the line named.
 # Usage: build-sections.sh [section-import [output folder, default data/Base]]
 #
 # To see every line of every list that breaks a rule, with file:line and the
@@ -19,9 +19,6 @@ importer=${1:-$root/build/bin/section-import}
 rules=(--dic /usr/share/hunspell/ru_RU.dic --accept "$root/tools/section-import/accepted-nouns.txt"
        --abbreviations "$root/tools/section-import/accepted-abbreviations.txt"
        --exclude "$root/tools/section-import/excluded-words.txt")
-# The editor's rules name the lines that break them and keep them, until
-# every list keeps them.
-editor=(--editor-rules report)
 base=$root/data/Base
 out=${2:-$base}
 # The section file to write, or nothing in a check.
@@ -34,12 +31,12 @@ for name in Scien_Tech Nature_Man History Art Ver_Port Child; do
   source=$base/src/$name.txt
   [ -f "$source" ] || { echo "нет списка $source" >&2; continue; }
   echo "== $name"
-  "$importer" --strict "${rules[@]}" "${editor[@]}" "${check[@]}" --list "$source" $(target "$name") || status=1
+  "$importer" --strict "${rules[@]}" "${check[@]}" --list "$source" $(target "$name") || status=1
   lists+=(--list "$source")
 done
 echo "== General"
 # The union of the lists: a word of an earlier list is passed over, any
 # other broken rule (a question two answers of one length share) stops it.
-"$importer" --strict "${rules[@]}" "${editor[@]}" "${check[@]}" "${lists[@]}" --list "$base/src/General.txt" \
+"$importer" --strict "${rules[@]}" "${check[@]}" "${lists[@]}" --list "$base/src/General.txt" \
   $(target General) || status=1
 exit $status

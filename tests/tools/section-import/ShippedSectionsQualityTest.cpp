@@ -1,6 +1,8 @@
 // What a crossword maker asks of the shipped sections: nouns and names for
-// answers, definitions rather than lists of synonyms for questions, one
-// answer for a question, and a fill that gives nearly every slot a word.
+// answers, definitions rather than lists of synonyms or single words for
+// questions, no root of the answer in its question, fill-ins in one style,
+// only well-known abbreviations, one answer for a question, and a fill that
+// gives nearly every slot a word.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,8 +13,10 @@
 #include "core/Cp1251.h"
 #include "core/WordBase.h"
 #include "tests/support/TempDir.h"
+#include "tools/section-import/EditorRules.h"
 #include "tools/section-import/FillShare.h"
 #include "tools/section-import/ImportRules.h"
+#include "tools/section-import/ListImport.h"
 #include "tools/section-import/SpellDictionary.h"
 
 namespace verdan::import {
@@ -20,7 +24,8 @@ namespace {
 
 using test::Cp;
 
-const std::filesystem::path kData = std::filesystem::path(VERDAN_SOURCE_DIR) / "data";
+const std::filesystem::path kSourceDir = VERDAN_SOURCE_DIR;
+const std::filesystem::path kData = kSourceDir / "data";
 constexpr const char* kDictionary = "/usr/share/hunspell/ru_RU.dic";
 
 struct Shipped {
@@ -113,9 +118,40 @@ TEST(ShippedSectionsQuality, AQuestionServesOneAnswerOfItsLength) {
     }
 }
 
-TEST(ShippedSectionsQuality, NoQuestionHoldsItsAnswer) {
+TEST(ShippedSectionsQuality, NoQuestionHoldsItsAnswerOrSpellsItOut) {
     for (const auto& s : ShippedSections()) {
-        const Count c = CountRecords(s, [](const SectionRecord& r) { return PhraseSharesStem(r.word, r.question); });
+        const Count c = CountRecords(s, [](const SectionRecord& r) {
+            return PhraseSharesRoot(r.word, r.question) || SpellsAbbreviation(r.word, r.question);
+        });
+        EXPECT_EQ(c.percent, 0.0) << s.name << ":" << c.examples;
+    }
+}
+
+// A question of one word is a real definition only now and then.
+TEST(ShippedSectionsQuality, OneWordQuestionsAreAFewPerCent) {
+    for (const auto& s : ShippedSections()) {
+        const Count c = CountRecords(s, [](const SectionRecord& r) { return IsOneWordClue(r.question); });
+        EXPECT_LE(c.percent, 3.0) << s.name << ":" << c.examples;
+    }
+}
+
+TEST(ShippedSectionsQuality, FillInsKeepOneStyleAndNoQuestionCarriesAUsageLabel) {
+    for (const auto& s : ShippedSections()) {
+        const Count c = CountRecords(s, [](const SectionRecord& r) {
+            return (IsFillIn(r.question) && FillInStyleProblem(r.question)) || HasUsageLabel(r.question);
+        });
+        EXPECT_EQ(c.percent, 0.0) << s.name << ":" << c.examples;
+    }
+}
+
+TEST(ShippedSectionsQuality, TheOnlyAbbreviationsAreWellKnownOnes) {
+    if (!std::filesystem::exists(kDictionary)) GTEST_SKIP() << kDictionary << " is not installed (scripts/deps.sh)";
+    const SpellDictionary dictionary = SpellDictionary::Read(kDictionary);
+    const WordSet accepted = ReadWordSet(kSourceDir / "tools/section-import/accepted-abbreviations.txt");
+    for (const auto& s : ShippedSections()) {
+        const Count c = CountRecords(s, [&](const SectionRecord& r) {
+            return dictionary.IsAbbreviation(r.word) && !accepted.contains(FoldLower(r.word));
+        });
         EXPECT_EQ(c.percent, 0.0) << s.name << ":" << c.examples;
     }
 }
