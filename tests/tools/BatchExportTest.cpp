@@ -102,6 +102,10 @@ TEST_F(BatchExport, TitleAuthorAndCopyrightGoIntoEveryFileAndStayWithTheProject)
                   .exitCode,
               0);
     EXPECT_EQ(ReadIpuz(dir / "new.ipuz", defLines).properties, (CrosswordProperties{"Другой", "", "© 2027 И. Петров"}));
+
+    // Only what was given is kept: the title stays the template's name.
+    ASSERT_EQ(RunBatchTool({"fill", Arg(Classic()), "--out", Arg(dir / "only"), "--author", "А"}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(dir / "only" / kPropertiesFileName), "title=\r\nauthor=А\r\ncopyright=\r\n");
 }
 
 TEST_F(BatchExport, AFailedOutputWritesNoneOfTheFiles) {

@@ -119,8 +119,9 @@ void WriteFillFiles(const BatchArguments& arguments, const Grid& grid, const std
     AtomicFileSet files;
     AddCrosswordFiles(files, folder, grid, pictures.cellPicture, *pictures.fonts, clues);
     AddExchangeFiles(files, arguments, grid, clues, properties);
-    // The project keeps what the command line said of it.
-    if (GivesProperties(arguments)) files.Add(folder / kPropertiesFileName, FormatProperties(properties));
+    // The project keeps what the command line said of it, and only that.
+    if (GivesProperties(arguments))
+        files.Add(folder / kPropertiesFileName, FormatProperties(WithArguments({}, arguments)));
     // Renamed last: a Main.cpr in the folder means that all four were written.
     files.Add(folder / kProjectFileName, FormatProjectFile(templateLine, grid));
     files.Commit();
