@@ -94,6 +94,17 @@ std::optional<std::string> FillInStyleProblem(std::string_view clue) {
     return std::nullopt;
 }
 
+bool HasUnmarkedGap(std::string_view clue) {
+    static const auto endings = Cp1251Literals({"ая", "яя", "ое", "ее", "ый", "ий", "ой", "ые", "ие", "ово", "ево", "ино"});
+    const size_t dash = clue.find(kSourceDash);
+    if (IsFillIn(clue) || dash == std::string_view::npos) return false;
+    const std::string_view before = TrimBlanks(clue.substr(0, dash));
+    const auto words = WordsOf(before);
+    if (words.size() != 1 || words.front().size() != before.size()) return false;
+    const std::string folded = FoldLower(before);
+    return std::ranges::any_of(endings, [&](const std::string& e) { return folded.ends_with(e); });
+}
+
 bool FillInFormNeedsCheck(std::string_view clue) {
     const std::string_view phrase = PhraseOf(clue);
     const auto words = WordsOf(phrase);

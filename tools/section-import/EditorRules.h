@@ -25,6 +25,10 @@ bool IsFillIn(std::string_view clue);
 // may join it: "…-птица"), and the source follows after " — ".
 std::optional<std::string> FillInStyleProblem(std::string_view clue);
 
+// True for a fill-in that leaves its gap unmarked: a single adjective before
+// the source ("Пиковая — у Пушкина").
+bool HasUnmarkedGap(std::string_view clue);
+
 // True for a fill-in whose answer is likely in another form than the
 // nominative singular: a preposition or a numeral in its phrase, an
 // adjective of an oblique case before the gap, or a title it names.

@@ -63,6 +63,7 @@ std::optional<LineProblem> RuleProblem(const ListLine& line, const std::string& 
 
 std::optional<std::string> FillInProblem(const ListLine& line) {
     if (!IsFillIn(line.clue)) {
+        if (HasUnmarkedGap(line.clue)) return "вставка без «…»: одно прилагательное перед « — »";
         if (line.marks.formChecked) return "пометка «форма» у вопроса без вставки";
         return std::nullopt;
     }

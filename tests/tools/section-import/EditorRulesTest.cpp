@@ -31,6 +31,11 @@ TEST(EditorRules, AFillInHasOneSpacedEllipsisAndItsSourceAfterADash) {
         if (*c.problem == '\0') EXPECT_FALSE(problem) << c.clue << ": " << *problem;
         else EXPECT_TRUE(problem && problem->starts_with(c.problem)) << c.clue;
     }
+    // A lone adjective before the source is a gap left unmarked.
+    for (const char* unmarked : {"Пиковая — у Пушкина", "Тихий — у Шолохова", "Куликово — в цикле Блока"})
+        EXPECT_TRUE(HasUnmarkedGap(Cp(unmarked))) << unmarked;
+    for (const char* marked : {"Пиковая … — у Пушкина", "Ерунда — чепуха", "Очень высокий — о великане", "Синяя"})
+        EXPECT_FALSE(HasUnmarkedGap(Cp(marked))) << marked;
     EXPECT_TRUE(IsFillIn(Cp("... сатаны")));
     EXPECT_TRUE(IsFillIn(Cp("Дама с …")));
     EXPECT_FALSE(IsFillIn(Cp("Многоточие. Точка")));
