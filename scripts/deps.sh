@@ -13,7 +13,7 @@ packages=(
   desktop-file-utils
   poppler-utils
   hunspell-ru
-  chromium
+  chromium firefox-esr
   "$@"
 )
 # The browser tests run on Node.js and npm (the machine's own build of Node

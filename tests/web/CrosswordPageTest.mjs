@@ -5,6 +5,7 @@
 //   VERDAN_BATCH        the verdan-batch program (its Templates/ beside it)
 //   VERDAN_WEB_MODULES  the node_modules folder holding puppeteer-core
 //   CHROMIUM            the browser; else chromium on PATH
+//   FIREFOX             with it, the tests run in that Firefox instead (WebDriver BiDi)
 //   VERDAN_WEB_SCREENSHOTS  a folder: screenshots of the page are written there
 import { after, before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -37,6 +38,8 @@ function findChromium() {
   throw new Error('chromium not found: scripts/deps.sh installs it');
 }
 
+const firefox = process.env.FIREFOX;
+if (firefox?.endsWith('NOTFOUND')) throw new Error('firefox not found: scripts/deps.sh installs it');
 let browser;
 let work;
 let pageUrl;
@@ -62,17 +65,26 @@ before(async () => {
   });
   crossword = { words, solution: ipuz.solution, html };
 
+  browser = await puppeteer.launch(firefox ? firefoxLaunch() : chromiumLaunch());
+});
+
+function chromiumLaunch() {
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--window-size=1280,900'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // Chromium refuses to start as root without it
-  browser = await puppeteer.launch({
+  return {
     executablePath: findChromium(),
     headless: false,  // given as --headless above, as the system's browser takes it
     args,
     userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'verdan-web-profile-')),
     defaultViewport: { width: 1280, height: 900 },
-  });
-});
+  };
+}
+
+// Puppeteer gives Firefox a fresh profile that keeps it off the network.
+function firefoxLaunch() {
+  return { browser: 'firefox', executablePath: firefox, headless: true, defaultViewport: { width: 1280, height: 900 } };
+}
 
 after(async () => {
   await browser?.close();
@@ -105,6 +117,7 @@ beforeEach(async () => {
 
 // A key as a keyboard with a Russian system layout sends it.
 async function pressRussianKey(character, code) {
+  if (firefox) return page.keyboard.press(character);  // WebDriver BiDi takes any character as a key
   const cdp = await page.createCDPSession();
   for (const type of ['keyDown', 'keyUp'])
     await cdp.send('Input.dispatchKeyEvent', { type, key: character, code, text: type === 'keyDown' ? character : '' });
@@ -247,7 +260,8 @@ test('a second click on a crossing cell switches the direction; clearing asks an
   assert.deepEqual(await lettersOf(across), across.cells.map(() => ''));
 });
 
-test('on a phone the grid fits the screen and an on-screen Russian keyboard types', async () => {
+test('on a phone the grid fits the screen and an on-screen Russian keyboard types',
+  { skip: firefox && 'touch screens are emulated by Chromium only' }, async () => {
   await page.emulate({
     viewport: { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
     userAgent: 'Mozilla/5.0 (Linux; Android 14) AppleWebKit/537.36 Chrome/120 Mobile Safari/537.36',
