@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TemplateFile.h"
+#include "tests/support/LetterShapes.h"
 #include "tests/support/ShippedTemplates.h"
 #include "tests/support/TempDir.h"
 
@@ -19,14 +20,7 @@ LetterShape ShapeOf(const std::vector<std::string>& rows) {
     return shape;
 }
 
-LetterShape ShapeOf(const Grid& grid) {
-    LetterShape shape;
-    shape.width = grid.GridWidth;
-    shape.height = grid.GridHeight;
-    for (int y = 1; y <= grid.GridHeight; ++y)
-        for (int x = 1; x <= grid.GridWidth; ++x) shape.letter[x][y] = IsLetterCode(grid.GridCodes[x][y]);
-    return shape;
-}
+using test::ShapeOf;
 
 void ExpectSameGrid(const Grid& a, const Grid& b) {
     ASSERT_EQ(a.GridWidth, b.GridWidth);

@@ -11,6 +11,7 @@
 #include "core/Slots.h"
 #include "core/TemplateFile.h"
 #include "core/TemplateGenerator.h"
+#include "tests/support/LetterShapes.h"
 #include "tests/support/Refusal.h"
 
 namespace verdan {
@@ -29,14 +30,7 @@ std::vector<SlotPlace> SlotsOf(const Grid& grid) {
     return slots;
 }
 
-LetterShape ShapeOf(const Grid& grid) {
-    LetterShape shape;
-    shape.width = grid.GridWidth;
-    shape.height = grid.GridHeight;
-    for (int y = 1; y <= grid.GridHeight; ++y)
-        for (int x = 1; x <= grid.GridWidth; ++x) shape.letter[x][y] = IsLetterCode(grid.GridCodes[x][y]);
-    return shape;
-}
+using test::ShapeOf;
 
 int ConnectedParts(const Grid& grid) {
     std::set<std::pair<int, int>> seen;
