@@ -16,8 +16,8 @@ namespace {
 
 // Layouts tried for one request before the generator gives up.
 constexpr int kAttempts = 64;
-// Polls of the complete fill's search (every 64 of its steps) before an
-// acceptance gives a layout up.
+// Polls of the complete fill's search (one every few dozen of its steps)
+// before an acceptance gives a layout up.
 constexpr int kAcceptancePolls = 400;
 
 struct DensityGoal {
@@ -76,7 +76,7 @@ public:
             if (!PlaceBest(mending)) break;
         }
         Label();
-        return components_ == 1 && ReachesEveryEdge() && slots_ >= 2 && EverySlotCrossed();
+        return components_ == 1 && ReachesEveryEdge() && placed_.size() >= 2 && EverySlotCrossed();
     }
 
     const EditorField& Field() const { return field_; }
@@ -105,8 +105,7 @@ private:
 
     bool Place(const SlotPlace& slot) {
         const std::vector<SlotPlace> group = SlotImages(slot, request_.symmetry, box_);
-        if (slots_ + static_cast<int>(group.size()) > kMaxSlots || !PlaceSlots(field_, group)) return false;
-        slots_ += static_cast<int>(group.size());
+        if (placed_.size() + group.size() > kMaxSlots || !PlaceSlots(field_, group)) return false;
         placed_.insert(placed_.end(), group.begin(), group.end());
         letters_ = 0;
         for (int y = 1; y <= request_.height; ++y)
@@ -218,7 +217,6 @@ private:
     EditorField field_;
     std::vector<SlotPlace> placed_;
     int letters_ = 0;
-    int slots_ = 0;
     TemplateBox letterBox_;  // of the letter cells
     std::array<std::array<int, kEditorSize + 2>, kEditorSize + 2> component_{};
     int components_ = 0;
