@@ -42,6 +42,17 @@ bool GovernsACase(std::string_view word) {
     return IsIn(words, word);
 }
 
+// A word that leaves the next one in the nominative: an adjective of that
+// case, a possessive one ("Сизифов", "Ахиллесова") or a conjunction.
+bool KeepsNominative(std::string_view word) {
+    static const auto endings = Cp1251Literals({"ый", "ий", "ой", "ая", "яя", "ое", "ее", "ые", "ие", "ов", "ев", "ин",
+                                                "ова", "ева", "ина", "ово", "ево", "ино", "ье", "ья", "ьи"});
+    static const auto conjunctions = Cp1251Literals({"и", "или", "да", "а", "как", "не", "ни"});
+    const std::string folded = FoldLower(word);
+    return IsIn(conjunctions, folded) ||
+           std::ranges::any_of(endings, [&](const std::string& e) { return folded.ends_with(e); });
+}
+
 bool IsObliqueAdjective(std::string_view word) {
     static const auto endings = Cp1251Literals({"ого", "его", "ому", "ему", "ыми", "ими", "ым", "им", "ой", "ей",
                                                 "ую", "юю", "ых", "их"});
@@ -95,7 +106,8 @@ std::optional<std::string> FillInStyleProblem(std::string_view clue) {
 }
 
 bool HasUnmarkedGap(std::string_view clue) {
-    static const auto endings = Cp1251Literals({"ая", "яя", "ое", "ее", "ый", "ий", "ой", "ые", "ие", "ово", "ево", "ино"});
+    static const auto endings = Cp1251Literals({"ая", "яя", "ое", "ее", "ый", "ий", "ой", "ые", "ие", "ов", "ев", "ин",
+                                                "ова", "ева", "ина", "ово", "ево", "ино", "ья", "ье", "ьи"});
     const size_t dash = clue.find(kSourceDash);
     if (IsFillIn(clue) || dash == std::string_view::npos) return false;
     const std::string_view before = TrimBlanks(clue.substr(0, dash));
@@ -113,6 +125,10 @@ bool FillInFormNeedsCheck(std::string_view clue) {
     const size_t gap = phrase.find(kEllipsis);
     const auto before = WordsOf(phrase.substr(0, gap));
     if (!before.empty() && IsObliqueAdjective(before.back())) return true;
+    // A noun before the gap usually governs it ("Записки …" needs "охотника");
+    // a part joined by a hyphen is half of one name ("Тель-…").
+    const bool joined = gap > 0 && phrase[gap - 1] == '-';
+    if (!before.empty() && !joined && !KeepsNominative(before.back())) return true;
     return clue.find(kOpenQuote) != std::string_view::npos || std::ranges::any_of(WordsOf(clue), NamesAWork);
 }
 

@@ -32,7 +32,8 @@ TEST(EditorRules, AFillInHasOneSpacedEllipsisAndItsSourceAfterADash) {
         else EXPECT_TRUE(problem && problem->starts_with(c.problem)) << c.clue;
     }
     // A lone adjective before the source is a gap left unmarked.
-    for (const char* unmarked : {"Пиковая — у Пушкина", "Тихий — у Шолохова", "Куликово — в цикле Блока"})
+    for (const char* unmarked : {"Пиковая — у Пушкина", "Тихий — у Шолохова", "Куликово — в цикле Блока",
+                                 "Тришкин — у Крылова", "Божья — красная в точках"})
         EXPECT_TRUE(HasUnmarkedGap(Cp(unmarked))) << unmarked;
     for (const char* marked : {"Пиковая … — у Пушкина", "Ерунда — чепуха", "Очень высокий — о великане", "Синяя"})
         EXPECT_FALSE(HasUnmarkedGap(Cp(marked))) << marked;
@@ -51,6 +52,9 @@ TEST(EditorRules, FillInsThatLikelyNeedAnotherFormOfTheAnswerAskForACheck) {
         {"Надоел хуже горькой … — поговорка", true},  // an oblique adjective before the gap
         {"Джентльмены … — фильм Данелии", true},     // a title
         {"«Мой … самых честных правил» — Пушкин", true},
+        {"Записки … — Тургенев", true},               // a noun governs the gap
+        {"Сизифов … — бесплодная работа", false},     // a possessive adjective does not
+        {"Тель-… — город в Израиле", false},          // nor half of a hyphenated name
         {"… Санд — французская писательница", false},
         {"Стреляный … — о бывалом человеке", false},
         {"Пятое … 3 — ", true},
