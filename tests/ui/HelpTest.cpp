@@ -7,11 +7,16 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QTextBrowser>
 
 #include "tests/support/UiFixture.h"
 #include "tools/help-rtf/HelpRtf.h"
+#include "ui/AboutProgram/TAbout.h"
+#include "ui/Build/TBuilder.h"
+#include "ui/EditBaseWord/TFormEditBase.h"
 #include "ui/Help/THelpForm.h"
+#include "ui/Napravlenie/TNaprav.h"
 
 namespace verdan::test {
 namespace {
@@ -54,12 +59,55 @@ TEST_F(Help, F1OpensTheHelpWindowWithTheHelpText) {
     ASSERT_TRUE(Window());
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_TRUE(Window()->Browser->toPlainText().contains("Подходящие слова"));
-    EXPECT_EQ(ScrollPosition(), 0);
+    EXPECT_EQ(Window()->lbContents->currentItem()->text(), "Главное окно");  // the chapter of the window
+    EXPECT_GT(ScrollPosition(), 0);
     EXPECT_TRUE(script.Messages().empty());
-    Window()->close();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    QTest::keyClick(Window()->Browser, Qt::Key_Escape);
+    EXPECT_FALSE(Window()->isVisible());
     form().Help->trigger();  // "Помощь" shows it again
     EXPECT_TRUE(Window()->isVisible());
     Window()->close();
+}
+
+// The help opened over a modal window can be read and closed while that
+// window stays open: the modal window would block any other (which shows
+// on a real window system: the offscreen one blocks nothing).
+TEST_F(Help, F1InEveryWindowOpensItsChapterAndEscClosesTheHelpOverIt) {
+    Script script;
+    Start();
+    const struct {
+        const char* chapter;
+        std::function<void()> open;
+    } windows[] = {
+        {"Редактор шаблонов", [this] { program->windows().Builder->exec(); }},
+        {"Редактор разделов", [this] { program->windows().FormEditBase->exec(); }},
+        {"Выбор направления", [this] { program->windows().Naprav->AskDirection(); }},
+        {"Меню «Игра» и «Справка»", [this] { program->windows().About->exec(); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.chapter);
+        bool closedOverIt = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
+            ASSERT_TRUE(Window() && Window()->isVisible());
+            EXPECT_EQ(Window()->lbContents->currentItem()->text().trimmed(), w.chapter);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
+            // A blocked window would get no click.
+            QListWidget* contents = Window()->lbContents;
+            const QRect game = contents->visualItemRect(contents->findItems("Игра", Qt::MatchExactly).front());
+            QTest::mouseClick(contents->viewport(), Qt::LeftButton, Qt::NoModifier, game.center());
+            EXPECT_EQ(contents->currentItem()->text(), "Игра");
+            QTest::keyClick(Window()->Browser, Qt::Key_Escape);
+            closedOverIt = !Window()->isVisible() && dialog->isVisible();
+            dialog->close();
+        });
+        w.open();
+        EXPECT_TRUE(closedOverIt);
+    }
+    EXPECT_TRUE(script.Messages().empty());
 }
 
 TEST_F(Help, TheContentsFollowTheWindowsAndTheLinksMoveInTheText) {

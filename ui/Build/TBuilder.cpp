@@ -160,7 +160,8 @@ void TBuilder::closeEvent(QCloseEvent* event) {
 }
 
 // Key preview: the window sees every key of its controls first and keeps
-// it; the edits and the direction buttons hand the focus back to the grid.
+// it, all but F1, which opens the help; the edits and the direction buttons
+// hand the focus back to the grid.
 bool TBuilder::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
@@ -186,6 +187,7 @@ bool TBuilder::KeyPreview(QEvent* event) {
             return true;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F1) return false;
             if (key->key() == Qt::Key_Space) spaceHeld_ = true;
             FormKeyDown(key->key());
             return true;

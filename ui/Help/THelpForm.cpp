@@ -1,6 +1,8 @@
 #include "ui/Help/THelpForm.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSplitter>
@@ -49,6 +51,12 @@ THelpForm::THelpForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(Browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { ShowChapter(link.fragment()); });
 }
 
+// Esc, which the contents and the text leave to their window, closes it.
+void THelpForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return (void)close();
+    QWidget::keyPressEvent(event);
+}
+
 void THelpForm::Load(const std::filesystem::path& file) {
     const QString html = QString::fromUtf8(verdan::ReadFileBytes(file));
     Browser->setHtml(html);
@@ -68,6 +76,11 @@ void THelpForm::ListChapters() {
 }
 
 void THelpForm::ShowChapter(const QString& chapter) {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != parentWidget()) {
+        const QRect where = geometry();
+        setParent(modal, windowFlags());
+        setGeometry(where);
+    }
     show();
     for (int i = 0; i < lbContents->count(); ++i)
         if (lbContents->item(i)->data(kAnchorRole).toString() == chapter) lbContents->setCurrentRow(i);

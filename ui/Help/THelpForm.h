@@ -1,7 +1,8 @@
 #pragma once
 // The help window: the help text (AppDir + "Help.html") in a text browser,
 // with the list of its chapters beside it. Its chapters follow the
-// program's windows; the links between them move within the text.
+// program's windows; the links between them move within the text. Esc
+// closes it.
 #include <QWidget>
 #include <filesystem>
 
@@ -17,11 +18,15 @@ public:
     // the file when it cannot be read.
     void Load(const std::filesystem::path& file);
     // Shows the window at the chapter whose anchor is `chapter` (the top
-    // when empty), that chapter chosen in the contents.
+    // when empty), that chapter chosen in the contents. Over a modal window
+    // it becomes that window's child, which the modal window does not block.
     void ShowChapter(const QString& chapter = {});
 
     QListWidget* lbContents = nullptr;
     QTextBrowser* Browser = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ListChapters();

@@ -17,6 +17,7 @@
 #include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/FillTimeLimits.h"
 #include "ui/Verdan/Game.h"
+#include "ui/Help/ContextHelp.h"
 #include "ui/Help/THelpForm.h"
 #include "ui/Verdan/RecentFiles.h"
 #include "ui/platform/Colours.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(Crossword& crossword, Windows& windows)
     CreateClientArea();
     CreateStatusBar();
     ConnectCommands();
+    new ContextHelp(this, [this](const QString& chapter) { platform::RunGuarded([&] { ShowHelp(chapter); }); });
     FollowCrossword();
     mode.Start();
     RestoreSettings();
@@ -426,15 +428,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // The same way out as the close box, with its questions.
 void TForm1::miExitClick() { close(); }
 
+void TForm1::HelpClick() { ShowHelp(crossword.InGame() ? QStringLiteral("game") : QStringLiteral("main")); }
+
 // The help window of our own: a desktop opens Help.rtf in a text editor
-// showing its markup, or not at all. The text is read at the first call.
-void TForm1::HelpClick() {
+// showing its markup, or not at all.
+void TForm1::ShowHelp(const QString& chapter) {
     if (!HelpForm) {
         auto form = std::make_unique<THelpForm>(this);
         form->Load(state.DataFile("Help.html"));
         HelpForm = form.release();
     }
-    HelpForm->ShowChapter();
+    HelpForm->ShowChapter(chapter);
 }
 
 // Only the alignment changes: the memo keeps one line per clue line.

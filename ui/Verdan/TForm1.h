@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QSplitter>
@@ -72,7 +73,10 @@ public:
     void miTestGameClick();
     void miSaveResultClick();
     void miExitClick();
+    // "Помощь" and F1: the chapter of the main window, or of the game.
     void HelpClick();
+    // The help window at a chapter; made and read at the first call.
+    void ShowHelp(const QString& chapter);
     void FontClick();
     void AboutProgramClick();
     void TemplateBuilderClick();
@@ -109,7 +113,7 @@ public:
     std::vector<QAction*> TimeLimitItems;  // in the order of kFillTimeLimits
     int FillTimeLimitMs = platform::kDefaultFillTimeLimitMs;  // how long the complete fill may search
     RecentFilesMenu* RecentFiles = nullptr;
-    THelpForm* HelpForm = nullptr;  // made at the first "Помощь"
+    QPointer<THelpForm> HelpForm;  // made at the first "Помощь"; owned by the window it was last shown over
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
     QActionGroup* ThemeGroup = nullptr;
