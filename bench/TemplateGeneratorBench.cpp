@@ -84,10 +84,11 @@ void Generate(benchmark::State& state, int size, verdan::TemplateDensity density
     state.counters["of"] = kSeeds;
     state.counters["slowest_fill_ms"] = slowestFill;
     const bool holds = ms.back() < budgetMs && filled == kSeeds;
-    std::printf("Budget: %dx%d %s, slowest of %d templates under %.0f ms, every one filled whole within 1 s: "
-                "%.1f ms, %d of %d (slowest fill %.1f ms): %s\n",
-                size, size, DensityName(density), kSeeds, budgetMs, ms.back(), filled, kSeeds, slowestFill,
-                holds ? "holds" : "DOES NOT HOLD");
+    std::printf(
+        "Budget: %dx%d %s, slowest of %d templates under %.0f ms, every one filled whole within 1 s: "
+        "%.1f ms, %d of %d (slowest fill %.1f ms): %s\n",
+        size, size, DensityName(density), kSeeds, budgetMs, ms.back(), filled, kSeeds, slowestFill,
+        holds ? "holds" : "DOES NOT HOLD");
 }
 
 const bool kRegistered = [] {

@@ -96,8 +96,8 @@ private:
             const int length = std::max(kMinWord, std::min(kMaxWord, span) - random_.Random(3));
             const int along = std::clamp((span - length) / 2 + 1 + random_.Random(3) - 1, 1, span - length + 1);
             const int line = std::clamp((across + 1) / 2 + random_.Random(3) - 1, 1, across);
-            const SlotPlace first = horizontal ? SlotPlace{direction, along, line, length}
-                                               : SlotPlace{direction, line, along, length};
+            const SlotPlace first =
+                horizontal ? SlotPlace{direction, along, line, length} : SlotPlace{direction, line, along, length};
             if (Place(first)) return true;
         }
         return false;
@@ -119,9 +119,8 @@ private:
     // edge or not one whole), reaching further weighs double.
     bool PlaceBest(bool mending) {
         std::vector<Candidate> candidates = Candidates(mending);
-        std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-            return a.score > b.score;
-        });
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
         for (const Candidate& c : candidates)
             if (Place(c.slot)) return true;
         return false;
@@ -134,7 +133,8 @@ private:
                 for (int x = 1; x <= request_.width; ++x)
                     for (int length = kMinWord; length <= kMaxWord; ++length) {
                         const SlotPlace slot{direction, x, y, length};
-                        if (CellX(slot, length - 1) > request_.width || CellY(slot, length - 1) > request_.height) break;
+                        if (CellX(slot, length - 1) > request_.width || CellY(slot, length - 1) > request_.height)
+                            break;
                         if (const auto score = Score(slot, mending)) candidates.push_back({slot, *score});
                     }
         return candidates;
@@ -230,8 +230,8 @@ std::optional<std::string> TemplateRequestProblem(const TemplateRequest& r) {
     const auto fits = [](int side) { return side >= kMinGeneratedSize && side <= kMaxGrid; };
     if (fits(r.width) && fits(r.height)) return std::nullopt;
     return "Шаблон размером " + std::to_string(r.width) + " на " + std::to_string(r.height) +
-           " построить нельзя:\rширина и высота шаблона должны быть от " + std::to_string(kMinGeneratedSize) +
-           " до " + std::to_string(kMaxGrid) + " клеток.";
+           " построить нельзя:\rширина и высота шаблона должны быть от " + std::to_string(kMinGeneratedSize) + " до " +
+           std::to_string(kMaxGrid) + " клеток.";
 }
 
 GeneratedTemplate GenerateTemplate(const TemplateRequest& request, const TemplateAcceptance& accept) {

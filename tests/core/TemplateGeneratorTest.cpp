@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/CompleteFill.h"
-#include "tests/support/TempDir.h"
 #include "core/Errors.h"
 #include "core/ShapeTemplate.h"
 #include "core/Slots.h"
@@ -13,6 +12,7 @@
 #include "core/TemplateGenerator.h"
 #include "tests/support/LetterShapes.h"
 #include "tests/support/Refusal.h"
+#include "tests/support/TempDir.h"
 
 namespace verdan {
 namespace {
@@ -96,22 +96,23 @@ TEST(TemplateGenerator, EveryRequestGivesATemplateOfTheRulesAndTheSameBytesAgain
     const std::pair<int, int> sizes[] = {{3, 3}, {4, 7}, {9, 9}, {15, 15}, {14, 10}, {25, 25}, {40, 40}, {40, 5}};
     for (const auto& [width, height] : sizes)
         for (const Symmetry symmetry : symmetries)
-            for (const TemplateDensity density : densities)
-                {
-                    const std::uint64_t seed = static_cast<std::uint64_t>(width * 1000 + height) + int(symmetry) * 7 + int(density);
-                    const TemplateRequest r{width, height, symmetry, density, seed};
-                    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " symmetry " +
-                                 std::to_string(int(symmetry)) + " density " + std::to_string(int(density)) +
-                                 " seed " + std::to_string(seed));
-                    const GeneratedTemplate t = GenerateTemplate(r);
-                    ExpectTemplateHoldsTheRules(r, t);
-                    EXPECT_EQ(GenerateTemplate(r).text, t.text);
-                }
+            for (const TemplateDensity density : densities) {
+                const std::uint64_t seed =
+                    static_cast<std::uint64_t>(width * 1000 + height) + int(symmetry) * 7 + int(density);
+                const TemplateRequest r{width, height, symmetry, density, seed};
+                SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " symmetry " +
+                             std::to_string(int(symmetry)) + " density " + std::to_string(int(density)) + " seed " +
+                             std::to_string(seed));
+                const GeneratedTemplate t = GenerateTemplate(r);
+                ExpectTemplateHoldsTheRules(r, t);
+                EXPECT_EQ(GenerateTemplate(r).text, t.text);
+            }
 }
 
 TEST(TemplateGenerator, SeedsGiveDifferentTemplates) {
     std::set<std::string> texts;
-    for (std::uint64_t seed = 1; seed <= 10; ++seed) texts.insert(GenerateTemplate({15, 15, Symmetry::Central, TemplateDensity::Medium, seed}).text);
+    for (std::uint64_t seed = 1; seed <= 10; ++seed)
+        texts.insert(GenerateTemplate({15, 15, Symmetry::Central, TemplateDensity::Medium, seed}).text);
     EXPECT_EQ(texts.size(), 10u);
 }
 
@@ -187,7 +188,8 @@ TEST(TemplateGenerator, CompleteFillAcceptanceTakesOnlyWhatTheSectionFillsWhole)
         EXPECT_EQ(state.FilledCount, state.slotList.SlotCount - 1);
     }
     const std::string message = RefusalOf([] {
-        GenerateTemplate({9, 9, Symmetry::Central, TemplateDensity::Medium, 1}, CompleteFillAcceptance(TinySection(), 1));
+        GenerateTemplate({9, 9, Symmetry::Central, TemplateDensity::Medium, 1},
+                         CompleteFillAcceptance(TinySection(), 1));
     });
     EXPECT_NE(message.find("заполнялся бы целиком"), std::string::npos) << message;
 }

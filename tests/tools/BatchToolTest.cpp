@@ -369,12 +369,13 @@ TEST_F(BatchTool, OptionsMayComeInAnyOrderAndNegativeSeedsAreIntegers) {
 
 TEST_F(BatchTool, TemplateWritesAGeneratedTemplateTheSameForASeed) {
     const fs::path a = dir / "a.shab", b = dir / "b.shab";
-    ToolRun run = RunBatchTool({"template", "--size", "13x11", "--symmetry", "mirror", "--density", "high", "--seed", "9",
-                                "--out", Arg(a)});
+    ToolRun run = RunBatchTool(
+        {"template", "--size", "13x11", "--symmetry", "mirror", "--density", "high", "--seed", "9", "--out", Arg(a)});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.rfind("Шаблон 13x11 (слов: ", 0), 0u) << run.out;
     EXPECT_NE(run.out.find(", вариант 9) записан в " + a.string()), std::string::npos) << run.out;
-    run = RunBatchTool({"template", "--seed=9", "--out=" + Arg(b), "--density=high", "--size=13х11", "--symmetry=mirror"});
+    run = RunBatchTool(
+        {"template", "--seed=9", "--out=" + Arg(b), "--density=high", "--size=13х11", "--symmetry=mirror"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadBytes(a), ReadBytes(b));
 

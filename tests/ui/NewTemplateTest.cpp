@@ -101,7 +101,8 @@ TEST_F(NewTemplate, OpenInTheEditorShowsItThereAsAnUnsavedChange) {
     EXPECT_EQ(shown, *made);
     EXPECT_EQ(symmetry, static_cast<int>(Symmetry::Both));
     EXPECT_TRUE(unsaved);
-    EXPECT_EQ(script.Texts(), QStringList{"Не сохранены изменения в текущем шаблоне!\r       Подтверждаете закрытие формы?"});
+    EXPECT_EQ(script.Texts(),
+              QStringList{"Не сохранены изменения в текущем шаблоне!\r       Подтверждаете закрытие формы?"});
 }
 
 TEST_F(NewTemplate, FillSavesUnderTheChosenNameThenOpensAndFillsIt) {

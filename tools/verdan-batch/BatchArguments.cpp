@@ -41,7 +41,8 @@ void ApplyTemplateOption(BatchArguments& parsed, const std::string& name, const 
         request.height = size->second;
     } else if (name == "--symmetry") {
         const auto symmetry = ParseSymmetry(value);
-        if (!symmetry) throw UsageError("значение --symmetry «" + value + "»: ожидается central, mirror, both или none.");
+        if (!symmetry)
+            throw UsageError("значение --symmetry «" + value + "»: ожидается central, mirror, both или none.");
         request.symmetry = *symmetry;
     } else if (name == "--density") {
         const auto density = ParseDensity(value);

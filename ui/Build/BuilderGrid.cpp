@@ -131,7 +131,8 @@ void TBuilder::CheckPreview() {
 // The slot and, with a symmetry, its images, as far as they lie in the body.
 void TBuilder::ShowSlotPreview() {
     const auto cells = [](const verdan::SlotPlace& s) {
-        const QRect slot = s.direction == verdan::kHorizontal ? QRect(s.x, s.y, s.length, 1) : QRect(s.x, s.y, 1, s.length);
+        const QRect slot =
+            s.direction == verdan::kHorizontal ? QRect(s.x, s.y, s.length, 1) : QRect(s.x, s.y, 1, s.length);
         return slot & QRect(1, 1, verdan::kEditorSize, verdan::kEditorSize);
     };
     const std::vector<verdan::SlotPlace> placed = verdan::SymmetricPlacement(field, CheckedSymmetry(), PreviewedSlot());
@@ -168,7 +169,8 @@ void TBuilder::PlaceSlot(std::uint8_t direction) {
     // The length or direction may have changed by key since the preview,
     // so the rules decide again on what is placed now.
     const int before = verdan::CountSlots(field);
-    PlacementAllowed = Record(new PlaceSlotCommand(field, CheckedSymmetry(), {direction, EditorCol, EditorRow, CountLetter->value()}));
+    PlacementAllowed =
+        Record(new PlaceSlotCommand(field, CheckedSymmetry(), {direction, EditorCol, EditorRow, CountLetter->value()}));
     const int now = verdan::CountSlots(field);
     if (before <= verdan::kMaxSlots && now > verdan::kMaxSlots)
         platform::ShowWarning(platform::FromUtf8(verdan::TooManySlotsWarning(now)));

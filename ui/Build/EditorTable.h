@@ -4,8 +4,8 @@
 // The body cells are painted by the window through `drawCell`; the grid
 // itself paints the headers, the lines and the cream background.
 #include <QAbstractScrollArea>
-#include <QMouseEvent>
 #include <QList>
+#include <QMouseEvent>
 #include <QRect>
 #include <functional>
 #include <optional>

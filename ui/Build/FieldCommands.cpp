@@ -15,7 +15,8 @@ PlaceSlotCommand::PlaceSlotCommand(verdan::EditorField& field, verdan::Symmetry 
     verdan::PlaceSymmetricSlot(after_, symmetry, slot);
 }
 
-RemoveSlotCommand::RemoveSlotCommand(verdan::EditorField& field, verdan::Symmetry symmetry, const verdan::SlotPlace& slot)
+RemoveSlotCommand::RemoveSlotCommand(verdan::EditorField& field, verdan::Symmetry symmetry,
+                                     const verdan::SlotPlace& slot)
     : FieldChange(QStringLiteral("удаление слова"), field) {
     verdan::RemoveSymmetricSlot(after_, symmetry, slot);
 }

@@ -106,7 +106,8 @@ void TBuilder::CreatePanel() {
     // In the order of verdan::Symmetry.
     cbSymmetry->addItems({QStringLiteral("Без симметрии"), QStringLiteral("Центральная"), QStringLiteral("Зеркальная"),
                           QStringLiteral("По обеим осям")});
-    cbSymmetry->setToolTip(QStringLiteral("Слово ставится и удаляется вместе с его отражениями относительно центра шаблона"));
+    cbSymmetry->setToolTip(
+        QStringLiteral("Слово ставится и удаляется вместе с его отражениями относительно центра шаблона"));
 
     SBUndo = MakeButton(Panel1, "SBUndo", QStringLiteral("Отменить"), QColor(0, 0, 128), {8, 360, 75, 28}, false);
     SBRedo = MakeButton(Panel1, "SBRedo", QStringLiteral("Повторить"), QColor(0, 0, 128), {87, 360, 75, 28}, false);

@@ -52,7 +52,7 @@ public:
     QToolButton* SBDisplace;
     QSpinBox* edScale;  // UpDown3
     QLabel* Label5;
-    QComboBox* cbSymmetry;  // slots placed and removed with their images: none, central, mirror, both
+    QComboBox* cbSymmetry;   // slots placed and removed with their images: none, central, mirror, both
     QLabel* SlotCountLabel;  // "Слов: N из 254", red past the limit
     QToolButton* SBClearTable;
     QToolButton* SBOpenShab;

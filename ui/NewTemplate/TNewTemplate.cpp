@@ -53,8 +53,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 std::filesystem::path TemporaryTemplateFolder() {
     static QTemporaryDir folder;
     if (!folder.isValid())
-        throw verdan::UserError("Не удалось создать временную папку для шаблона: " +
-                                folder.errorString().toStdString() + ".");
+        throw verdan::UserError(
+            "Не удалось создать временную папку для шаблона: " + folder.errorString().toStdString() + ".");
     return platform::ToPath(folder.path());
 }
 
@@ -76,9 +76,9 @@ void TNewTemplate::CreateControls() {
                             {QStringLiteral("Без симметрии"), QStringLiteral("Центральная"),
                              QStringLiteral("Зеркальная"), QStringLiteral("По обеим осям")},
                             static_cast<int>(verdan::Symmetry::Central));
-    cbDensity = MakeChoice(this, "cbDensity",
-                           {QStringLiteral("Низкая"), QStringLiteral("Средняя"), QStringLiteral("Высокая")},
-                           static_cast<int>(verdan::TemplateDensity::Medium));
+    cbDensity =
+        MakeChoice(this, "cbDensity", {QStringLiteral("Низкая"), QStringLiteral("Средняя"), QStringLiteral("Высокая")},
+                   static_cast<int>(verdan::TemplateDensity::Medium));
     lbInfo = new QLabel(this);
     lbInfo->setObjectName("lbInfo");
     lbInfo->setWordWrap(true);
@@ -111,12 +111,12 @@ void TNewTemplate::ConnectCommands() {
     for (QSpinBox* side : {seWidth, seHeight}) connect(side, &QSpinBox::valueChanged, this, regenerate);
     for (QComboBox* choice : {cbSymmetry, cbDensity})
         connect(choice, &QComboBox::currentIndexChanged, this, regenerate);
-    const std::pair<QPushButton*, void (TNewTemplate::*)()> commands[] = {
-        {btnAnother, &TNewTemplate::btnAnotherClick},
-        {btnEdit, &TNewTemplate::btnEditClick},
-        {btnFill, &TNewTemplate::btnFillClick}};
+    const std::pair<QPushButton*, void (TNewTemplate::*)()> commands[] = {{btnAnother, &TNewTemplate::btnAnotherClick},
+                                                                          {btnEdit, &TNewTemplate::btnEditClick},
+                                                                          {btnFill, &TNewTemplate::btnFillClick}};
     for (const auto& [button, handler] : commands)
-        connect(button, &QPushButton::clicked, this, [this, h = handler] { platform::RunGuarded([&] { (this->*h)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, h = handler] { platform::RunGuarded([&] { (this->*h)(); }); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
