@@ -2,12 +2,14 @@
 // readers and writers so that both programs get the same grids and words.
 //   qxw-inputs words DIC SECTION WORDLIST [--without-restricted]
 //   qxw-inputs lattice SIZE PERIOD STEP TEMPLATE
+//   qxw-inputs woven SIZE LENGTH,LENGTH,... TEMPLATE
 //   qxw-inputs densest TEMPLATE
 //   qxw-inputs deck TEMPLATE DECK
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,12 +99,17 @@ int main(int argc, char** argv) {
         } else if (command == "lattice" && argc == 6) {
             std::ofstream(argv[5], std::ios::binary)
                 << test::LatticeTemplateText(std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]));
+        } else if (command == "woven" && argc == 5) {
+            std::vector<int> lengths;
+            std::istringstream list(argv[3]);
+            for (std::string length; std::getline(list, length, ',');) lengths.push_back(std::stoi(length));
+            std::ofstream(argv[4], std::ios::binary) << test::WovenTemplateText(std::stoi(argv[2]), lengths);
         } else if (command == "densest" && argc == 3) {
             WriteTemplate(bench::DensestTemplateField(), argv[2]);
         } else if (command == "deck" && argc == 4) {
             WriteDeck(argv[2], argv[3]);
         } else {
-            std::cerr << "usage: qxw-inputs words|lattice|densest|deck ...\n";
+            std::cerr << "usage: qxw-inputs words|lattice|woven|densest|deck ...\n";
             return 2;
         }
     } catch (const std::exception& e) {
