@@ -67,10 +67,11 @@ CompleteFillResult FillTemplateComplete(ProgramState& state, SectionFile section
         best = filled;
         if (options.bestImproved) options.bestImproved(best);
     });
-    const SlotWords found = search.Best();
+    const SlotWords& found = search.BestFill();
     ProgramState searched = state;
     CompleteFillResult result{ApplySlotWords(searched, section, lexicon, found, std::move(defLines)), 0};
     result.avoidedUsed = AvoidedAnswers(searched, options.avoid);
+    result.impossible = greedyResult.impossible = search.ProvedIncomplete();
     // The search's choice of words is uniform, the greedy one's is not: the
     // greedy fill stands only when it has more words, or as many with fewer
     // avoided ones.
@@ -83,9 +84,10 @@ CompleteFillResult FillTemplateComplete(ProgramState& state, SectionFile section
     return result;
 }
 
-std::string IncompleteFillMessage(int filled, int slots) {
-    return "Заполнить все поля не удалось: заполнено " + std::to_string(filled) + " из " + std::to_string(slots) +
-           " слов. Не хватает слов в разделе или шаблон слишком плотный.";
+std::string IncompleteFillMessage(int filled, int slots, bool provedImpossible) {
+    const std::string count = "заполнено " + std::to_string(filled) + " из " + std::to_string(slots) + " слов.";
+    if (provedImpossible) return "Полностью заполнить этот шаблон словами раздела нельзя: " + count;
+    return "Заполнить все поля не удалось: " + count + " Не хватает слов в разделе или шаблон слишком плотный.";
 }
 
 }  // namespace verdan

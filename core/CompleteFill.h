@@ -33,6 +33,7 @@ struct CompleteFillOptions {
 struct CompleteFillResult {
     std::vector<std::string> clues;  // as FillTemplate's
     int avoidedUsed = 0;             // answers of the fill that `avoid` holds, each slot counted
+    bool impossible = false;         // the search proved that the section cannot fill every slot
 };
 
 // What FillTemplate does, with the complete search: state.grid filled,
@@ -41,7 +42,9 @@ struct CompleteFillResult {
 CompleteFillResult FillTemplateComplete(ProgramState& state, SectionFile section, std::vector<std::string> defLines,
                                         const CompleteFillOptions& options);
 
-// "Заполнить все поля не удалось: …", UTF-8, for a fill that left slots empty.
-std::string IncompleteFillMessage(int filled, int slots);
+// The message, UTF-8, of a complete fill that left slots empty: "Полностью
+// заполнить этот шаблон словами раздела нельзя: …" when the search proved
+// that no complete fill exists, else "Заполнить все поля не удалось: …".
+std::string IncompleteFillMessage(int filled, int slots, bool provedImpossible);
 
 }  // namespace verdan

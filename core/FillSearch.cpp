@@ -1,16 +1,35 @@
 #include "core/FillSearch.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <map>
 
 namespace verdan {
 namespace {
 
 constexpr int kStepsPerPoll = 64;
-constexpr long long kRestartBase = 512;  // failures of the first run before a restart
+constexpr long long kRestartBase = 1024;  // failures of a run before a restart, times the Luby number
+// The first run of the search draws its words more evenly than the later
+// ones, and restarts sooner.
+constexpr long long kGentleFailures = 128;
+// Failures of the search for a complete fill before it turns to filling
+// the most slots.
+constexpr long long kFailuresBeforeMost = 100000;
+// One move of that: the slots within this many crossings of an empty slot
+// are searched again, with this many failures at most.
+constexpr int kMoveRadius = 2;
+constexpr long long kFailuresPerMove = 200;
+// Moves in a row that fill no more slots before the search ends.
+constexpr long long kMovesWithoutGain = 500;
+// The weight of a word is the product of its crossing slots' counts of its
+// letters to this power: in the gentle first run, and in the others.
+constexpr double kGentlePower = 0.6;
+constexpr double kPower = 4;
 // Failures of the search without the avoided words before they are let in.
 constexpr long long kFailuresBeforeAvoided = 20000;
+// The greedy remainder draws from a sequence of its own, so that the search
+// goes the same way whenever the best fill is made.
+constexpr std::uint64_t kRemainderSequence = 0x9e3779b97f4a7c15u;
 
 // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, … for i = 1, 2, 3, …
 long long Luby(long long i) {
@@ -22,20 +41,18 @@ long long Luby(long long i) {
     }
 }
 
-int CellX(const TSlot& s, int i) { return s.Direction == kHorizontal ? s.Col + i : s.Col; }
-int CellY(const TSlot& s, int i) { return s.Direction == kHorizontal ? s.Row : s.Row + i; }
-
 }  // namespace
 
 FillSearch::FillSearch(const Grid& grid, const SlotList& slotList, const FillLexicon& lexicon, std::uint64_t seed)
-    : lexicon_(lexicon), random_(seed) {
+    : lexicon_(lexicon), random_(seed), remainderRandom_(seed ^ kRemainderSequence) {
     slotCount_ = static_cast<int>(std::min<size_t>(slotList.SlotCount, slotList.Slots.size()));
     varsOfLength_.resize(kMaxWord + 1);
     uses_.resize(kMaxWord + 1);
     for (int L = kMinWord; L <= kMaxWord; ++L) uses_[L].assign(lexicon.Of(L).WordCount(), 0);
     for (int i = 1; i < slotCount_; ++i) AddVariable(grid, i, slotList.Slots[i]);
+    if (static_cast<int>(vars_.size()) < slotCount_ - 1) proved_ = true;  // a slot no word fits
     LinkCrossings();
-    queued_.assign(vars_.size(), 0);
+    bestFill_.word.assign(std::max(slotCount_, 1), -1);
 }
 
 // The slot's words that fit its cells: the letter rule, and a letter that
@@ -52,7 +69,7 @@ void FillSearch::AddVariable(const Grid& grid, int slot, const TSlot& s) {
     WordBlock* domain = blocks_.data() + v.domain;
     for (int w = 0; w < lex.WordCount(); ++w) AddWord(domain, w);
     for (int p = 0; p < s.Length; ++p) {
-        const int x = CellX(s, p), y = CellY(s, p);
+        const int x = SlotCellX(s, p), y = SlotCellY(s, p);
         v.cells.emplace_back(x, y);
         const char c = grid.GridChars[x][y];
         if (c != kNoCell && c != kEmptyCell) {
@@ -66,17 +83,12 @@ void FillSearch::AddVariable(const Grid& grid, int slot, const TSlot& s) {
             if (!LetterFitsCell(grid.GridCodes[x][y], lexicon_.LetterByte(a)))
                 RemoveWords(domain, lex.WithLetter(p, a), lex.Blocks());
     }
-    v.size = CountWords(domain, lex.Blocks());
-    if (v.size == 0) {
+    if (CountWords(domain, lex.Blocks()) == 0) {
         blocks_.resize(v.domain);
         return;
     }
     v.initial = blocks_.size();
     blocks_.insert(blocks_.end(), blocks_.begin() + v.domain, blocks_.begin() + v.domain + lex.Blocks());
-    v.masks = masks_.size();
-    masks_.resize(masks_.size() + s.Length);
-    v.hints = hints_.size();
-    hints_.resize(hints_.size() + static_cast<size_t>(s.Length) * lexicon_.AlphabetSize(), 0);
     varsOfLength_[s.Length].push_back(static_cast<int>(vars_.size()));
     vars_.push_back(std::move(v));
 }
@@ -93,163 +105,176 @@ void FillSearch::LinkCrossings() {
                 weights_.push_back(1);
                 const auto [u, pu] = at[i];
                 const auto [v, pv] = at[j];
-                vars_[u].crossings.push_back({pu, v, pv, constraint});
-                vars_[v].crossings.push_back({pv, u, pu, constraint});
+                const int iu = static_cast<int>(vars_[u].crossings.size());
+                const int iv = static_cast<int>(vars_[v].crossings.size());
+                vars_[u].crossings.push_back({pu, v, iv, constraint});
+                vars_[v].crossings.push_back({pv, u, iu, constraint});
             }
     for (Variable& v : vars_) {
-        for (const Crossing& c : v.crossings) v.crossingPositions.push_back(c.position);
-        std::sort(v.crossingPositions.begin(), v.crossingPositions.end());
-        v.crossingPositions.erase(std::unique(v.crossingPositions.begin(), v.crossingPositions.end()),
-                                  v.crossingPositions.end());
+        v.counts = counts_.size();
+        counts_.resize(counts_.size() + v.crossings.size() * lexicon_.AlphabetSize());
     }
 }
 
-// Keeps the variable's state as it was at the current level, once per level.
-void FillSearch::Save(int v) {
+// Takes the words of `gone` (a part of block b of the domain) out of the
+// variable, with their letter counts; a count that reaches zero is a lost letter.
+void FillSearch::TakeOut(int v, int b, WordBlock gone) {
     Variable& var = vars_[v];
-    if (var.savedAt == stamp_) return;
-    trail_.push_back({v, var.size, var.word, var.savedAt});
-    trailBlocks_.insert(trailBlocks_.end(), Domain(v), Domain(v) + var.lex->Blocks());
-    trailMasks_.insert(trailMasks_.end(), Masks(v), Masks(v) + var.lex->Length());
-    var.savedAt = stamp_;
-}
-
-void FillSearch::Restore(size_t mark) {
-    while (trail_.size() > mark) {
-        const Saved s = trail_.back();
-        trail_.pop_back();
-        Variable& var = vars_[s.variable];
-        const int blocks = var.lex->Blocks(), L = var.lex->Length();
-        std::copy(trailBlocks_.end() - blocks, trailBlocks_.end(), Domain(s.variable));
-        trailBlocks_.resize(trailBlocks_.size() - blocks);
-        std::copy(trailMasks_.end() - L, trailMasks_.end(), Masks(s.variable));
-        trailMasks_.resize(trailMasks_.size() - L);
-        var.size = s.size;
-        var.word = s.word;
-        var.savedAt = s.savedAt;
-    }
-}
-
-// Recomputes the letters that each crossing position's words still hold;
-// true when one of them lost a letter.
-bool FillSearch::UpdateMasks(int v) {
-    Variable& var = vars_[v];
-    const LengthLexicon& lex = *var.lex;
-    const WordBlock* domain = Domain(v);
-    LetterSet* masks = Masks(v);
-    bool changed = false;
-    // A small domain is cheaper to walk word by word than letter by letter.
-    if (var.size <= lex.Blocks() * 2) {
-        std::array<LetterSet, kMaxWord> found{};
-        for (int b = 0; b < lex.Blocks(); ++b)
-            for (WordBlock m = domain[b]; m != 0; m &= m - 1) {
-                const int w = b * 64 + std::countr_zero(m);
-                for (int p : var.crossingPositions) found[p].Add(lex.LetterAt(w, p));
-            }
-        for (int p : var.crossingPositions) {
-            changed = changed || !(found[p] == masks[p]);
-            masks[p] = found[p];
+    Domain(v)[b] &= ~gone;
+    trail_.push_back({v, b, gone, true});
+    var.size -= std::popcount(gone);
+    const int alphabet = lexicon_.AlphabetSize();
+    int* counts = counts_.data() + var.counts;
+    for (WordBlock m = gone; m != 0; m &= m - 1) {
+        const int w = b * 64 + std::countr_zero(m);
+        for (size_t c = 0; c < var.crossings.size(); ++c) {
+            if (!Active(var.crossings[c].other)) continue;
+            const int a = var.lex->LetterAt(w, var.crossings[c].position);
+            if (--counts[c * alphabet + a] == 0) lost_.push_back({v, static_cast<int>(c), a});
         }
-        return changed;
     }
-    for (int p : var.crossingPositions) {
-        LetterSet kept = masks[p];
-        const bool fresh = kept.Empty();
-        if (fresh)
-            for (int a = 0; a < lexicon_.AlphabetSize(); ++a) kept.Add(a);
-        kept.ForEach([&](int a) {
-            int& hint = hints_[var.hints + static_cast<size_t>(p) * lexicon_.AlphabetSize() + a];
-            const int at = MeetingBlock(domain, lex.WithLetter(p, a), lex.Blocks(), hint);
-            if (at < 0)
-                kept.Remove(a);
-            else
-                hint = at;
-        });
-        changed = changed || (!fresh && !(kept == masks[p]));
-        masks[p] = kept;
-    }
-    return changed;
 }
 
-void FillSearch::Enqueue(int v) {
-    if (queued_[v]) return;
-    queued_[v] = 1;
-    queue_.push_back(v);
+// False when the variable has no word left.
+bool FillSearch::Emptied(int v) const { return vars_[v].size == 0; }
+
+// Takes the words of gone_ out of the variable and counts the letters of
+// the words left afresh: cheaper than lowering the counts word by word when
+// most words go. The counts before are kept on the trail.
+void FillSearch::Recount(int v) {
+    Variable& var = vars_[v];
+    const int alphabet = lexicon_.AlphabetSize();
+    const size_t n = var.crossings.size() * alphabet;
+    int* counts = counts_.data() + var.counts;
+    const size_t saved = savedCounts_.size();
+    trail_.push_back({v, kCountsSaved, saved, false});
+    savedCounts_.insert(savedCounts_.end(), counts, counts + n);
+    WordBlock* domain = Domain(v);
+    std::fill(counts, counts + n, 0);
+    for (int b = 0; b < var.lex->Blocks(); ++b) {
+        if (gone_[b] != 0) {
+            domain[b] &= ~gone_[b];
+            trail_.push_back({v, b, gone_[b], false});
+            var.size -= std::popcount(gone_[b]);
+        }
+        for (WordBlock m = domain[b]; m != 0; m &= m - 1) {
+            const int w = b * 64 + std::countr_zero(m);
+            for (size_t c = 0; c < var.crossings.size(); ++c)
+                ++counts[c * alphabet + var.lex->LetterAt(w, var.crossings[c].position)];
+        }
+    }
+    const int* before = savedCounts_.data() + saved;
+    for (size_t i = 0; i < n; ++i)
+        if (before[i] > 0 && counts[i] == 0)
+            lost_.push_back({v, static_cast<int>(i / alphabet), static_cast<int>(i % alphabet)});
+}
+
+template <typename Removed>
+bool FillSearch::Prune(int v, Removed&& removedInBlock) {
+    const WordBlock* domain = Domain(v);
+    const int blocks = vars_[v].lex->Blocks();
+    gone_.resize(blocks);
+    int going = 0;
+    for (int b = 0; b < blocks; ++b) going += std::popcount(gone_[b] = domain[b] & removedInBlock(b));
+    if (going == 0) return true;
+    if (2 * going > vars_[v].size)
+        Recount(v);
+    else
+        for (int b = 0; b < blocks; ++b)
+            if (gone_[b] != 0) TakeOut(v, b, gone_[b]);
+    return !Emptied(v);
+}
+
+// Takes out the words with (keep: without) the letter at the crossing.
+bool FillSearch::PruneLetter(int v, int crossing, int letter, bool keep) {
+    const int have = Counts(v, crossing)[letter];
+    if (keep ? have == vars_[v].size : have == 0) return true;
+    const WordBlock* with = vars_[v].lex->WithLetter(vars_[v].crossings[crossing].position, letter);
+    if (keep) return Prune(v, [&](int b) { return ~with[b]; });
+    return Prune(v, [&](int b) { return with[b]; });
 }
 
 bool FillSearch::Propagate() {
-    for (size_t head = 0; head < queue_.size(); ++head) {
-        const int v = queue_[head];
-        queued_[v] = 0;
-        for (const Crossing& c : vars_[v].crossings)
-            if (vars_[c.other].word != kDropped && !Revise(v, c)) {
-                for (size_t rest = head + 1; rest < queue_.size(); ++rest) queued_[queue_[rest]] = 0;
-                queue_.clear();
-                return false;
-            }
+    for (size_t head = 0; head < lost_.size(); ++head) {
+        const LostLetter l = lost_[head];
+        const Crossing& c = vars_[l.variable].crossings[l.crossing];
+        if (!Active(c.other)) continue;
+        if (!PruneLetter(c.other, c.otherIndex, l.letter, false)) {
+            ++weights_[c.constraint];
+            lost_.clear();
+            return false;
+        }
     }
-    queue_.clear();
+    lost_.clear();
     return true;
 }
 
-// Removes from the other variable the words whose letter in the shared cell
-// no word of `from` has.
-bool FillSearch::Revise(int from, const Crossing& c) {
-    const LetterSet removed = Masks(c.other)[c.otherPosition].Minus(Masks(from)[c.position]);
-    if (removed.Empty()) return true;
-    Save(c.other);
-    const LengthLexicon& lex = *vars_[c.other].lex;
-    removed.ForEach([&](int a) { RemoveWords(Domain(c.other), lex.WithLetter(c.otherPosition, a), lex.Blocks()); });
-    if (!Shrunk(c.other)) {
-        ++weights_[c.constraint];
-        return false;
-    }
-    return true;
-}
-
-// After words left a saved variable's domain: false when none is left.
-bool FillSearch::Shrunk(int v) {
-    vars_[v].size = CountWords(Domain(v), vars_[v].lex->Blocks());
-    if (vars_[v].size == 0) {
-        lastEmptied_ = v;
-        return false;
-    }
-    if (UpdateMasks(v)) Enqueue(v);
-    return true;
-}
-
+// The crossing slots keep only the words with the assigned word's letters;
+// the variable's own domain and counts stay as they were, since nothing
+// reads them while it is assigned.
 bool FillSearch::Assign(int v, int w) {
-    Save(v);
     Variable& var = vars_[v];
-    std::fill(Domain(v), Domain(v) + var.lex->Blocks(), 0);
-    AddWord(Domain(v), w);
     var.word = w;
-    var.size = 1;
-    UpdateMasks(v);
-    Enqueue(v);
-    int& used = uses_[var.lex->Length()][w];
-    if (++used < var.lex->RecordCount(w)) return true;
-    return RemoveEverywhere(v, w);
+    ++assigned_;
+    ++uses_[var.lex->Length()][w];
+    return Impose(v, w);
+}
+
+// What the word of an assigned variable asks of the unassigned ones.
+bool FillSearch::Impose(int v, int w) {
+    const Variable& var = vars_[v];
+    for (const Crossing& c : var.crossings) {
+        if (!Active(c.other)) continue;
+        if (!PruneLetter(c.other, c.otherIndex, var.lex->LetterAt(w, c.position), true)) {
+            ++weights_[c.constraint];
+            return false;
+        }
+    }
+    return uses_[var.lex->Length()][w] < var.lex->RecordCount(w) || RemoveEverywhere(v, w);
 }
 
 // The word's records are all taken: no other slot may have it.
 bool FillSearch::RemoveEverywhere(int v, int w) {
-    for (int u : varsOfLength_[vars_[v].lex->Length()]) {
-        if (u == v || vars_[u].word != kUnassigned || !HasWord(Domain(u), w)) continue;
-        Save(u);
-        RemoveWord(Domain(u), w);
-        if (!Shrunk(u)) return false;
-    }
+    for (int u : varsOfLength_[vars_[v].lex->Length()])
+        if (u != v && Active(u) && HasWord(Domain(u), w) && !Refute(u, w)) return false;
     return true;
 }
 
 bool FillSearch::Refute(int v, int w) {
-    Save(v);
-    RemoveWord(Domain(v), w);
-    return Shrunk(v);
+    TakeOut(v, w >> 6, WordBlock{1} << (w & 63));
+    return !Emptied(v);
 }
 
-void FillSearch::Unuse(const Decision& d) { --uses_[vars_[d.variable].lex->Length()][d.word]; }
+void FillSearch::Undo(size_t mark) {
+    lost_.clear();
+    const int alphabet = lexicon_.AlphabetSize();
+    while (trail_.size() > mark) {
+        const Removal r = trail_.back();
+        trail_.pop_back();
+        Variable& var = vars_[r.variable];
+        int* counts = counts_.data() + var.counts;
+        if (r.block == kCountsSaved) {
+            std::copy(savedCounts_.begin() + r.words, savedCounts_.end(), counts);
+            savedCounts_.resize(r.words);
+            continue;
+        }
+        Domain(r.variable)[r.block] |= r.words;
+        var.size += std::popcount(r.words);
+        if (!r.counted) continue;
+        for (WordBlock m = r.words; m != 0; m &= m - 1) {
+            const int w = r.block * 64 + std::countr_zero(m);
+            for (size_t c = 0; c < var.crossings.size(); ++c)
+                if (Active(var.crossings[c].other)) ++counts[c * alphabet + var.lex->LetterAt(w, var.crossings[c].position)];
+        }
+    }
+}
+
+void FillSearch::Unassign(const Decision& d) {
+    Variable& var = vars_[d.variable];
+    --uses_[var.lex->Length()][d.word];
+    var.word = kUnassigned;
+    --assigned_;
+}
 
 // Smallest domain per failure weight of the crossings with unassigned slots.
 int FillSearch::ChooseVariable() const {
@@ -257,10 +282,10 @@ int FillSearch::ChooseVariable() const {
     double bestScore = 0;
     for (int v = 0; v < static_cast<int>(vars_.size()); ++v) {
         const Variable& var = vars_[v];
-        if (var.word != kUnassigned) continue;
+        if (!Active(v)) continue;
         long long weight = 1;
         for (const Crossing& c : var.crossings)
-            if (vars_[c.other].word == kUnassigned) weight += weights_[c.constraint];
+            if (Active(c.other)) weight += weights_[c.constraint];
         const double score = static_cast<double>(var.size) / static_cast<double>(weight);
         if (best < 0 || score < bestScore) {
             best = v;
@@ -270,18 +295,60 @@ int FillSearch::ChooseVariable() const {
     return best;
 }
 
-int FillSearch::ChooseWord(int v) { return PreferNotAvoided(Domain(v), *vars_[v].lex); }
+// A word of the domain drawn with a weight of the words it leaves to its
+// crossing slots: the product of their counts of its letters, raised to a
+// power. Until the first restart the power is small, so that every word
+// stands a fair chance; a grid that needs restarts is hard, and from then
+// on a word that leaves room to the rest is tried well before one that
+// does not.
+int FillSearch::ChooseWord(int v) {
+    const Variable& var = vars_[v];
+    const LengthLexicon& lex = *var.lex;
+    const WordBlock* domain = Domain(v);
+    const double power = gentle_ ? kGentlePower : kPower;
+    const int alphabet = lexicon_.AlphabetSize();
+    letterWeights_.assign(var.crossings.size() * alphabet, 1.0);
+    for (size_t c = 0; c < var.crossings.size(); ++c)
+        if (Active(var.crossings[c].other)) {
+            const int* counts = Counts(var.crossings[c].other, var.crossings[c].otherIndex);
+            for (int a = 0; a < alphabet; ++a) letterWeights_[c * alphabet + a] = std::pow(counts[a], power);
+        }
+    const bool skipAvoided = lexicon_.HasAvoided() && [&] {
+        for (int b = 0; b < lex.Blocks(); ++b)
+            if ((domain[b] & ~lex.Avoided()[b]) != 0) return true;
+        return false;
+    }();
+    words_.clear();
+    wordWeights_.clear();
+    double total = 0;
+    for (int b = 0; b < lex.Blocks(); ++b) {
+        WordBlock m = domain[b];
+        if (skipAvoided) m &= ~lex.Avoided()[b];
+        for (; m != 0; m &= m - 1) {
+            const int w = b * 64 + std::countr_zero(m);
+            double weight = 1;
+            for (size_t c = 0; c < var.crossings.size(); ++c)
+                weight *= letterWeights_[c * alphabet + lex.LetterAt(w, var.crossings[c].position)];
+            total += weight;
+            words_.push_back(w);
+            wordWeights_.push_back(total);
+        }
+    }
+    const double at = total * (random_.Random(1 << 30) / double(1 << 30));
+    const size_t i = std::upper_bound(wordWeights_.begin(), wordWeights_.end(), at) - wordWeights_.begin();
+    return words_[std::min(i, words_.size() - 1)];
+}
 
 // A word drawn uniformly from the set, from its words that are not avoided
 // while it has any; -1 for an empty set.
-int FillSearch::PreferNotAvoided(const WordBlock* set, const LengthLexicon& lex) {
+int FillSearch::PreferNotAvoided(const WordBlock* set, const LengthLexicon& lex, FillRandom& random) {
     if (lexicon_.HasAvoided()) {
         choice_.assign(set, set + lex.Blocks());
         RemoveWords(choice_.data(), lex.Avoided(), lex.Blocks());
         const int kept = CountWords(choice_.data(), lex.Blocks());
-        if (kept > 0) return NthWord(choice_.data(), lex.Blocks(), random_.Random(kept));
+        if (kept > 0) return NthWord(choice_.data(), lex.Blocks(), random.Random(kept));
     }
-    return NthWord(set, lex.Blocks(), random_.Random(CountWords(set, lex.Blocks())));
+    return NthWord(set, lex.Blocks(), random.Random(CountWords(set, lex.Blocks())));
 }
 
 // Undoes decisions until the refutation of one holds; false when none does.
@@ -290,111 +357,204 @@ bool FillSearch::Backtrack() {
     while (!decisions_.empty()) {
         const Decision d = decisions_.back();
         decisions_.pop_back();
-        Unuse(d);
-        Restore(d.trailMark);
-        stamp_ = d.stamp;
-        if (Refute(d.variable, d.word) && Propagate()) return true;
+        Undo(d.trailMark);
+        Unassign(d);
+        if (Refute(d.variable, d.word) && Propagate()) {
+            if (decisions_.empty()) rootMark_ = trail_.size();  // proved for good: a restart keeps it
+            return true;
+        }
         ++failures_;
     }
     return false;
 }
 
 void FillSearch::Restart() {
-    while (!decisions_.empty()) {
-        Unuse(decisions_.back());
-        decisions_.pop_back();
+    for (; !decisions_.empty(); decisions_.pop_back()) {
+        Undo(decisions_.back().trailMark);
+        Unassign(decisions_.back());
     }
-    Restore(rootMark_);
-    stamp_ = rootStamp_;
+    Undo(rootMark_);
     restartAt_ = failures_ + kRestartBase * Luby(++restarts_);
+    gentle_ = false;
 }
 
-void FillSearch::RecordBest(const std::function<void(int)>& bestImproved) {
-    const int count = static_cast<int>(std::count_if(vars_.begin(), vars_.end(), [](const Variable& v) { return v.word >= 0; }));
-    if (count <= bestCount_) return;
-    bestCount_ = count;
+void FillSearch::RecordBest() {
+    if (assigned_ <= bestCount_) return;
+    bestCount_ = assigned_;
     best_.resize(vars_.size());
     for (size_t v = 0; v < vars_.size(); ++v) best_[v] = vars_[v].word;
-    if (bestImproved) bestImproved(count);
+    bestFillDue_ = true;
 }
 
-// Every slot in the search back to its words before the search and arc
-// consistency made again; false when that already leaves a slot without words.
+void FillSearch::UpdateBestFill(const std::function<void(int)>& bestImproved) {
+    if (!bestFillDue_) return;
+    bestFillDue_ = false;
+    SlotWords fill = FillRemainder(best_);
+    if (fill.filled <= bestFill_.filled) return;
+    bestFill_ = std::move(fill);
+    if (bestImproved) bestImproved(bestFill_.filled);
+}
+
+// Every slot in the search back to its words before the search, the fixed
+// ones assigned their words, and arc consistency made again; false when
+// that already leaves a slot without words.
 bool FillSearch::Reset() {
     decisions_.clear();
     trail_.clear();
-    trailBlocks_.clear();
-    trailMasks_.clear();
+    savedCounts_.clear();
+    lost_.clear();
+    assigned_ = 0;
     for (int L = kMinWord; L <= kMaxWord; ++L) std::fill(uses_[L].begin(), uses_[L].end(), 0);
-    stamp_ = rootStamp_ = ++stamps_;
+    std::fill(counts_.begin(), counts_.end(), 0);
+    const int alphabet = lexicon_.AlphabetSize();
     for (int v = 0; v < static_cast<int>(vars_.size()); ++v) {
         Variable& var = vars_[v];
-        if (var.word == kDropped) continue;
-        std::copy(blocks_.begin() + var.initial, blocks_.begin() + var.initial + var.lex->Blocks(), Domain(v));
-        if (!avoidedAllowed_) RemoveWords(Domain(v), var.lex->Avoided(), var.lex->Blocks());
-        std::fill(Masks(v), Masks(v) + var.lex->Length(), LetterSet{});
-        var.size = CountWords(Domain(v), var.lex->Blocks());
+        if (role_[v] == kDropped) {
+            var.word = kDropped;
+            continue;
+        }
         var.word = kUnassigned;
-        var.savedAt = 0;
-        UpdateMasks(v);
-        Enqueue(v);
+        if (role_[v] >= 0) continue;  // fixed: assigned below
+        const int blocks = var.lex->Blocks();
+        std::copy(blocks_.begin() + var.initial, blocks_.begin() + var.initial + blocks, Domain(v));
+        if (!avoidedAllowed_) RemoveWords(Domain(v), var.lex->Avoided(), blocks);
+        var.size = CountWords(Domain(v), blocks);
+        int* counts = counts_.data() + var.counts;
+        for (int b = 0; b < blocks; ++b)
+            for (WordBlock m = Domain(v)[b]; m != 0; m &= m - 1)
+                for (size_t c = 0; c < var.crossings.size(); ++c)
+                    ++counts[c * alphabet + var.lex->LetterAt(b * 64 + std::countr_zero(m), var.crossings[c].position)];
+        if (Emptied(v)) return false;
+        for (size_t c = 0; c < var.crossings.size(); ++c)
+            for (int a = 0; a < alphabet; ++a)
+                if (counts[c * alphabet + a] == 0) lost_.push_back({v, static_cast<int>(c), a});
     }
+    for (int v = 0; v < static_cast<int>(vars_.size()); ++v)
+        if (role_[v] >= 0) {
+            vars_[v].word = role_[v];
+            ++assigned_;
+            ++uses_[vars_[v].lex->Length()][role_[v]];
+        }
+    for (int v = 0; v < static_cast<int>(vars_.size()); ++v)
+        if (role_[v] >= 0 && !Impose(v, role_[v])) return false;
     if (!Propagate()) return false;
     rootMark_ = trail_.size();
     return true;
 }
 
-// False when no slot is left to drop.
-bool FillSearch::DropLastEmptied() {
-    int v = lastEmptied_;
-    if (v < 0 || vars_[v].word == kDropped)
-        for (v = 0; v < static_cast<int>(vars_.size()) && vars_[v].word == kDropped;) ++v;
-    if (v == static_cast<int>(vars_.size())) return false;
-    vars_[v].word = kDropped;
-    ++dropped_;
-    return true;
-}
-
-bool FillSearch::Run(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved) {
-    avoidedAllowed_ = !lexicon_.HasAvoided();
-    bool consistent = Reset();
-    restartAt_ = kRestartBase * Luby(++restarts_);
-    for (long long step = 1;; ++step) {
-        if (step % kStepsPerPoll == 0 && stopRequested && stopRequested()) return false;
-        if (!avoidedAllowed_ && (!consistent || failures_ >= kFailuresBeforeAvoided)) {
-            avoidedAllowed_ = true;
-            consistent = Reset();
-            continue;
-        }
-        if (!consistent) {
-            if (!DropLastEmptied()) return false;
-            consistent = Reset();
-            continue;
-        }
-        RecordBest(bestImproved);
+// Searches from Reset on: Filled when every slot in the search has a word,
+// NoFill when it proved that none exists, GaveUp after `failureLimit`
+// failures, Stopped when `stopRequested` said so.
+FillSearch::Outcome FillSearch::Search(long long failureLimit, const std::function<bool()>& stopRequested,
+                                       const std::function<void(int)>& bestImproved) {
+    const long long limit = failures_ + failureLimit;
+    restarts_ = 0;
+    restartAt_ = failures_ + (gentle_ ? kGentleFailures : kRestartBase);
+    if (!Reset()) return Outcome::NoFill;
+    for (;;) {
+        if (Poll(stopRequested, bestImproved)) return Outcome::Stopped;
+        RecordBest();
         const int v = ChooseVariable();
-        if (v < 0) return dropped_ == 0;
+        if (v < 0) return Outcome::Filled;
         const int w = ChooseWord(v);
-        decisions_.push_back({v, w, trail_.size(), stamp_});
-        stamp_ = ++stamps_;
+        decisions_.push_back({v, w, trail_.size()});
         if (Assign(v, w) && Propagate()) continue;
-        consistent = Backtrack();
-        if (consistent && failures_ >= restartAt_) Restart();
+        if (!Backtrack()) return Outcome::NoFill;
+        if (failures_ >= limit) return Outcome::GaveUp;
+        if (failures_ >= restartAt_) Restart();
     }
 }
 
-SlotWords FillSearch::Best() {
-    SlotWords result;
-    result.word.assign(std::max(slotCount_, 1), -1);
-    for (size_t v = 0; v < best_.size(); ++v)
-        if (best_[v] >= 0) result.word[vars_[v].slot] = best_[v];
-    FillRemainder(result);
-    return result;
+// Counts a step; every few steps the best fill is brought up to date and
+// the caller asked whether to stop.
+bool FillSearch::Poll(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved) {
+    if (++steps_ % kStepsPerPoll != 0) return false;
+    UpdateBestFill(bestImproved);
+    return stopRequested && stopRequested();
 }
 
-// The greedy rule over what the best state left: each slot without a word,
-// in fill order, takes a word that fits the letters standing in its cells.
-void FillSearch::FillRemainder(SlotWords& result) {
+bool FillSearch::Run(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved) {
+    role_.assign(vars_.size(), kUnassigned);
+    Outcome outcome = Outcome::GaveUp;
+    if (lexicon_.HasAvoided()) {
+        avoidedAllowed_ = false;
+        gentle_ = true;
+        outcome = Search(kFailuresBeforeAvoided, stopRequested, bestImproved);
+        avoidedAllowed_ = true;
+    }
+    if (outcome != Outcome::Filled && outcome != Outcome::Stopped) {
+        gentle_ = !lexicon_.HasAvoided();
+        outcome = Search(kFailuresBeforeMost, stopRequested, bestImproved);
+    }
+    gentle_ = false;
+    if (outcome == Outcome::NoFill) proved_ = true;
+    if (outcome == Outcome::NoFill || outcome == Outcome::GaveUp) outcome = Improve(stopRequested, bestImproved);
+    if (bestCount_ < 0) RecordBest();
+    UpdateBestFill(bestImproved);
+    return outcome == Outcome::Filled;
+}
+
+// Fills the most slots: takes the best fill so far and, again and again,
+// a slot it leaves without a word, frees the slots around it and searches
+// them with the rest fixed, so that the slot gets a word too; when that
+// fails, one slot around it may lose its word instead, so that the fill
+// moves on. Ends with every slot filled or when stopped.
+FillSearch::Outcome FillSearch::Improve(const std::function<bool()>& stopRequested,
+                                        const std::function<void(int)>& bestImproved) {
+    UpdateBestFill(bestImproved);
+    std::vector<int> current(vars_.size(), kDropped);
+    for (size_t v = 0; v < vars_.size(); ++v)
+        if (bestFill_.word[vars_[v].slot] >= 0) current[v] = bestFill_.word[vars_[v].slot];
+    std::vector<int> empty, around;
+    for (long long sinceGain = 0; sinceGain < kMovesWithoutGain; ++sinceGain) {
+        if (Poll(stopRequested, bestImproved)) return Outcome::Stopped;
+        empty.clear();
+        for (int v = 0; v < static_cast<int>(vars_.size()); ++v)
+            if (current[v] == kDropped) empty.push_back(v);
+        if (empty.empty()) return Outcome::Filled;
+        const int target = empty[random_.Random(static_cast<int>(empty.size()))];
+        Around(target, current, around);
+        for (int loser = -1;; loser = around[random_.Random(static_cast<int>(around.size()))]) {
+            role_ = current;
+            role_[target] = kUnassigned;
+            for (int v : around) role_[v] = v == loser ? kDropped : kUnassigned;
+            const Outcome outcome = Search(kFailuresPerMove, stopRequested, bestImproved);
+            if (outcome == Outcome::Stopped) return outcome;
+            if (outcome == Outcome::Filled) {
+                for (size_t v = 0; v < vars_.size(); ++v) current[v] = vars_[v].word;
+                if (loser < 0) sinceGain = 0;
+                break;
+            }
+            if (loser >= 0 || around.empty()) break;
+        }
+    }
+    return Outcome::GaveUp;
+}
+
+// The slots with a word within two crossings of the variable.
+void FillSearch::Around(int target, const std::vector<int>& current, std::vector<int>& around) {
+    around.clear();
+    std::vector<int> ring = {target};
+    for (int distance = 0; distance < kMoveRadius; ++distance) {
+        std::vector<int> next;
+        for (int v : ring)
+            for (const Crossing& c : vars_[v].crossings)
+                if (c.other != target && current[c.other] != kDropped &&
+                    std::find(around.begin(), around.end(), c.other) == around.end()) {
+                    around.push_back(c.other);
+                    next.push_back(c.other);
+                }
+        ring = std::move(next);
+    }
+}
+
+// The greedy rule over a state of the search: each slot without a word, in
+// fill order, takes a word that fits the letters standing in its cells.
+SlotWords FillSearch::FillRemainder(const std::vector<int>& words) {
+    SlotWords result;
+    result.word.assign(std::max(slotCount_, 1), -1);
+    for (size_t v = 0; v < words.size(); ++v)
+        if (words[v] >= 0) result.word[vars_[v].slot] = words[v];
     // Per length, the words that still have a record free.
     std::vector<std::vector<WordBlock>> available(kMaxWord + 1);
     std::vector<std::vector<int>> used(kMaxWord + 1);
@@ -424,12 +584,13 @@ void FillSearch::FillRemainder(SlotWords& result) {
         for (size_t p = 0; p < var.cells.size(); ++p)
             if (const int a = cell[var.cells[p].first][var.cells[p].second]; a >= 0)
                 KeepWords(candidates.data(), lex.WithLetter(static_cast<int>(p), a), lex.Blocks());
-        const int w = PreferNotAvoided(candidates.data(), lex);
+        const int w = PreferNotAvoided(candidates.data(), lex, remainderRandom_);
         if (w < 0) continue;
         result.word[var.slot] = w;
         place(var, w);
     }
     result.filled = static_cast<int>(std::count_if(result.word.begin(), result.word.end(), [](int w) { return w >= 0; }));
+    return result;
 }
 
 }  // namespace verdan

@@ -9,6 +9,12 @@
 // backtracking never restarts. It counts steps and never reads a clock, so
 // one seed gives one result unless it is stopped.
 //
+// Domains are bit sets. For every crossing position of a slot the search
+// counts the words of the domain with each letter there; removing a word
+// lowers its counts, and a count that reaches zero takes the letter's words
+// out of the crossing slot. Every removal goes on a trail, and undoing it
+// raises the counts again, so nothing is recomputed on the way back.
+//
 // Words of the lexicon's avoid list first stay out of every domain; they
 // come in when that search proves that no fill exists without them, or
 // after kFailuresBeforeAvoided failures, and then a slot still takes them
@@ -38,112 +44,143 @@ public:
     // word and out of the search.
     FillSearch(const Grid& grid, const SlotList& slotList, const FillLexicon& lexicon, std::uint64_t seed);
 
-    // Searches until every slot in the search has a word (true) or
-    // `stopRequested` (polled every few steps) says so (false). When the
-    // search proves that no such fill exists, the slot whose words ran out
-    // last leaves the search, which begins again without it: a crossword
-    // that cannot be completed still gets its other slots filled, with arc
-    // consistency as strong as before.
-    // `bestImproved` gets the number of slots of the best state so far.
+    // Searches until every slot in the search has a word (true), or
+    // `stopRequested` (polled every few steps) says so, or the fill of the
+    // most slots has not grown for kMovesWithoutGain moves (false). When the
+    // search proves that no complete fill exists, or has not found one after
+    // kFailuresBeforeMost failures, it turns to filling the most slots: it
+    // takes a slot the best fill leaves empty and searches the slots around
+    // it again with the rest fixed, so that it gets a word too, or, when
+    // that fails, so that one of them gives its word up instead.
+    // `bestImproved` gets BestFill's number of filled slots whenever it grows.
     bool Run(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved);
 
-    // The best state found, its slots without a word then filled one by one
-    // in fill order where a word still fits.
-    SlotWords Best();
+    // Whether Run proved that not every slot can have a word.
+    bool ProvedIncomplete() const { return proved_; }
+
+    // The best fill found so far, its slots without a word then filled one
+    // by one in fill order where a word still fits: what the user gets.
+    const SlotWords& BestFill() const { return bestFill_; }
 
 private:
     struct Crossing {
         int position;
-        int other;          // variable
-        int otherPosition;
-        int constraint;     // index of its failure weight
+        int other;       // variable
+        int otherIndex;  // the crossing's index among the other's crossings
+        int constraint;  // index of its failure weight
     };
     struct Variable {
         int slot = 0;
         const LengthLexicon* lex = nullptr;
-        size_t domain = 0;   // offsets into the shared arrays
+        size_t domain = 0;  // offsets into the shared arrays
         size_t initial = 0;
-        size_t masks = 0;
-        size_t hints = 0;
+        size_t counts = 0;  // crossings × alphabet
         int size = 0;
-        int word = kUnassigned;  // the word it is assigned, or one of the two marks
-        std::uint64_t savedAt = 0;
+        int word = kUnassigned;  // the word it is assigned, or kDropped
         std::vector<Crossing> crossings;
-        std::vector<int> crossingPositions;
         std::vector<std::pair<int, int>> cells;  // (x, y) of each position
     };
     static constexpr int kUnassigned = -1;
     static constexpr int kDropped = -2;  // out of the search: no fill with it was found
 
-    struct Saved {
-        int variable, size, word;
-        std::uint64_t savedAt;
+    // Words taken out of a domain: one block of it, with or without their
+    // counts lowered one by one; or, as block kCountsSaved, the counts of
+    // the variable before a recount, kept in savedCounts_ from `words` on.
+    struct Removal {
+        int variable;
+        int block;
+        WordBlock words;
+        bool counted;
+    };
+    static constexpr int kCountsSaved = -1;
+    // A letter that no word of the variable has any more at a crossing.
+    struct LostLetter {
+        int variable, crossing, letter;
     };
     struct Decision {
         int variable, word;
         size_t trailMark;
-        std::uint64_t stamp;
     };
 
     void AddVariable(const Grid& grid, int slot, const TSlot& s);
     void LinkCrossings();
     WordBlock* Domain(int v) { return blocks_.data() + vars_[v].domain; }
-    LetterSet* Masks(int v) { return masks_.data() + vars_[v].masks; }
+    const int* Counts(int v, int crossing) const {
+        return counts_.data() + vars_[v].counts + static_cast<size_t>(crossing) * lexicon_.AlphabetSize();
+    }
+    int* Counts(int v, int crossing) {
+        return counts_.data() + vars_[v].counts + static_cast<size_t>(crossing) * lexicon_.AlphabetSize();
+    }
+    bool Active(int v) const { return vars_[v].word == kUnassigned; }
 
-    void Save(int v);
-    void Restore(size_t mark);
-    bool UpdateMasks(int v);
-    void Enqueue(int v);
+    void TakeOut(int v, int b, WordBlock gone);
+    void Recount(int v);
+    bool Emptied(int v) const;
+    template <typename Removed>
+    bool Prune(int v, Removed&& removedInBlock);
+    bool PruneLetter(int v, int crossing, int letter, bool keep);
     bool Propagate();
-    bool Revise(int from, const Crossing& c);
     bool Assign(int v, int w);
-    bool Refute(int v, int w);
+    bool Impose(int v, int w);
     bool RemoveEverywhere(int v, int w);
-    bool Shrunk(int v);
-    void Unuse(const Decision& d);
+    bool Refute(int v, int w);
+    void Undo(size_t mark);
+    void Unassign(const Decision& d);
     int ChooseVariable() const;
     int ChooseWord(int v);
-    int PreferNotAvoided(const WordBlock* set, const LengthLexicon& lex);
+    int PreferNotAvoided(const WordBlock* set, const LengthLexicon& lex, FillRandom& random);
     bool Backtrack();
     void Restart();
+    enum class Outcome { Filled, NoFill, GaveUp, Stopped };
     bool Reset();
-    bool DropLastEmptied();
-    void RecordBest(const std::function<void(int)>& bestImproved);
-    void FillRemainder(SlotWords& result);
+    Outcome Search(long long failureLimit, const std::function<bool()>& stopRequested,
+                   const std::function<void(int)>& bestImproved);
+    Outcome Improve(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved);
+    bool Poll(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved);
+    void Around(int target, const std::vector<int>& current, std::vector<int>& around);
+    void RecordBest();
+    void UpdateBestFill(const std::function<void(int)>& bestImproved);
+    SlotWords FillRemainder(const std::vector<int>& words);
 
     const FillLexicon& lexicon_;
     FillRandom random_;
+    FillRandom remainderRandom_;
     std::vector<Variable> vars_;
     int slotCount_ = 0;
-    std::vector<WordBlock> blocks_;       // domains and initial domains
-    std::vector<LetterSet> masks_;        // letters each position's domain still holds
-    std::vector<int> hints_;              // last block where a position's letter met the domain
+    std::vector<WordBlock> blocks_;  // domains and initial domains
+    std::vector<int> counts_;        // per variable, crossing and letter: the words of the domain with it
     std::vector<int> weights_;
     std::vector<std::vector<int>> uses_;  // per length, per word
     std::vector<std::vector<int>> varsOfLength_;
 
-    std::vector<Saved> trail_;
-    std::vector<WordBlock> trailBlocks_;
-    std::vector<LetterSet> trailMasks_;
+    std::vector<Removal> trail_;
+    std::vector<int> savedCounts_;
+    std::vector<WordBlock> gone_;  // Prune's words to take out, per block
+    std::vector<LostLetter> lost_;
     std::vector<Decision> decisions_;
-    std::uint64_t stamp_ = 1;
-    std::uint64_t stamps_ = 1;
-    std::vector<int> queue_;
-    std::vector<char> queued_;
-
     size_t rootMark_ = 0;
-    std::uint64_t rootStamp_ = 1;
+    int assigned_ = 0;
+
     long long failures_ = 0;
     long long restartAt_ = 0;
     int restarts_ = 0;
 
     bool avoidedAllowed_ = true;
+    bool proved_ = false;
     std::vector<WordBlock> choice_;
+    std::vector<double> letterWeights_;  // ChooseWord's: per crossing and letter
+    std::vector<int> words_;             // its candidates
+    std::vector<double> wordWeights_;    // and the running sum of their weights
 
-    int lastEmptied_ = -1;    // the variable whose words ran out last
-    int dropped_ = 0;
-    std::vector<int> best_;   // word per variable
+    // Per variable, how the next Reset takes it: kUnassigned (searched),
+    // kDropped (left out) or the word it is fixed to.
+    std::vector<int> role_;
+    bool gentle_ = false;  // the first run of the search
+    long long steps_ = 0;
+    std::vector<int> best_;  // word per variable of the state with the most words
     int bestCount_ = -1;
+    bool bestFillDue_ = false;  // best_ grew since bestFill_ was made from it
+    SlotWords bestFill_;
 };
 
 }  // namespace verdan

@@ -7,6 +7,8 @@
 #include "core/Fill.h"
 #include "core/TemplateFile.h"
 #include "tests/support/FillInputs.h"
+#include "tests/support/LatticeTemplate.h"
+#include "tests/support/TempDir.h"
 
 namespace verdan {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 using test::Cp;
 using test::Loaded;
 using test::Section;
+using test::TempDir;
+using test::WovenTemplateText;
 
 const std::vector<std::string> kDef = {"H", "a", "b", "V"};
 
@@ -103,20 +107,25 @@ TEST(CompleteFill, FindsTheSquareWhereTheGreedyFillStops) {
     EXPECT_GT(greedyStopped, 5);  // the square is out of the greedy fill's reach for most seeds
 }
 
-TEST(CompleteFill, WithoutAnyCompleteFillKeepsAtLeastTheGreedyResult) {
-    // No square exists: АБ across needs a word from Б down, and there is none.
+TEST(CompleteFill, WithoutAnyCompleteFillFillsTheMostSlotsAndSaysItIsProved) {
+    // No square exists: АБ across needs a word from Б down, and there is
+    // none. Three slots can be filled (АБ, ВГ across, АВ down); the greedy
+    // fill often stops at two.
     const SectionFile section = Section({{"АБ", "q1"}, {"ВГ", "q2"}, {"АВ", "q3"}});
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         ProgramState state = Loaded(kSquare);
         const int greedy = GreedyFilled(state, section, seed);
-        const auto clues = FillComplete(state, section, seed);
+        CompleteFillOptions options;
+        options.seed = seed;
+        const CompleteFillResult result = FillTemplateComplete(state, section, kDef, options);
         EXPECT_GE(state.FilledCount, greedy);
-        // The search leaves out a slot whose words ran out and fills the
-        // rest; a fourth word would need БГ, which is missing.
-        EXPECT_GE(state.FilledCount, 2);
-        EXPECT_LT(state.FilledCount, 4);
-        CheckFill(state, section, clues);
+        EXPECT_EQ(state.FilledCount, 3);
+        EXPECT_TRUE(result.impossible);
+        CheckFill(state, section, result.clues);
     }
+    ProgramState solvable = Loaded(kSquare);
+    CompleteFillOptions options;
+    EXPECT_FALSE(FillTemplateComplete(solvable, Section(kSquareWords), kDef, options).impossible);
 }
 
 TEST(CompleteFill, TwoRecordsOfOneWordBothServe) {
@@ -222,14 +231,19 @@ TEST(CompleteFill, AnAvoidedWordThatEveryCompleteFillNeedsIsUsed) {
     EXPECT_EQ(result.avoidedUsed, 1);
 }
 
-// The shipped templates with the shipped general section: complete, valid,
-// and the same for the same seed.
-TEST(CompleteFill, ShippedTemplatesWithTheGeneralSectionAreCompleteAndRepeatable) {
+// The shipped templates and woven lattices (slots crossing at every other
+// cell) with the shipped general section: complete, valid, and the same for
+// the same seed.
+TEST(CompleteFill, ShippedTemplatesAndLatticesWithTheGeneralSectionAreCompleteAndRepeatable) {
     const SectionFile section = ReadSectionFile("Base/General.bs");
-    for (const auto& entry : std::filesystem::directory_iterator("Templates")) {
-        SCOPED_TRACE(entry.path().string());
+    TempDir dir;
+    std::vector<std::filesystem::path> templates = {dir.Write("Woven 21.shab", WovenTemplateText(21, {3, 5, 7, 9})),
+                                                    dir.Write("Woven 17.shab", WovenTemplateText(17, {5, 7}))};
+    for (const auto& entry : std::filesystem::directory_iterator("Templates")) templates.push_back(entry.path());
+    for (const auto& file : templates) {
+        SCOPED_TRACE(file.string());
         ProgramState state;
-        ReadTemplate(entry.path(), state.grid);
+        ReadTemplate(file, state.grid);
         ExtractSlots(state.grid, state.slotList);
         OrderSlots(state.slotList);
         for (std::uint64_t seed : {1u, 2u}) {

@@ -324,13 +324,22 @@ TEST_F(BatchTool, CompleteTakesTheWordsOfTheAvoidListLastAndCountsThem) {
     EXPECT_FALSE(fs::exists(dir / "out2"));
 }
 
+TEST_F(BatchTool, CompleteSaysWhenTheSectionCannotFillTheTemplate) {
+    // Four slots of five crossing in the corners, one word of five letters.
+    const fs::path frame = dir.Write("Frame.shab", kFrameTemplate);
+    const fs::path section = dir.Write("One.bs", SectionBytes({Cp("АБВГД\t\tНачало алфавита")}));
+    const ToolRun run = RunBatchTool({"fill", Arg(frame), "--complete", "--section", Arg(section), "--out", Arg(dir / "out")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Заполнено 1 из 4 (25%); полностью заполнить этот шаблон словами раздела нельзя\n");
+}
+
 TEST_F(BatchTool, CompleteEndsAtItsTimeLimitAndWritesTheBestFill) {
     // Eight- and nine-letter slots crossing everywhere: the general section cannot fill them all.
     const fs::path lattice = dir.Write("Lattice.shab", LatticeTemplateText(15, 9, 2));
     const ToolRun run = RunBatchTool({"fill", Arg(lattice), "--complete", "--time-limit", "0.3", "--out", Arg(dir / "out")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("Заполнено ")) << run.out;
-    EXPECT_EQ(run.out.find("(100%)"), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with("%); заполнить все поля не удалось\n")) << run.out;
     EXPECT_FALSE(NothingWritten(dir / "out"));
     EXPECT_NE(ReadBytes(dir / "out" / "Question.rtf").find("???"), std::string::npos);
 }

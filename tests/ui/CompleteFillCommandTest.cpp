@@ -4,6 +4,8 @@
 
 #include "core/ClueList.h"
 #include "core/CompleteFill.h"
+#include "core/WordBase.h"
+#include "tests/support/FillInputs.h"
 #include "tests/support/LatticeTemplate.h"
 #include "tests/support/UiFixture.h"
 #include "ui/Verdan/FillProgress.h"
@@ -78,7 +80,7 @@ TEST_F(CompleteFillCommand, TheTimeLimitEndsTheSearchWithTheBestFillAndSaysWhatI
     EXPECT_GT(state().FilledCount, 0);
     EXPECT_LT(state().FilledCount, Slots());
     ASSERT_EQ(script.Texts().size(), 1u);
-    EXPECT_EQ(script.Texts()[0], platform::FromUtf8(IncompleteFillMessage(state().FilledCount, Slots())));
+    EXPECT_EQ(script.Texts()[0], platform::FromUtf8(IncompleteFillMessage(state().FilledCount, Slots(), false)));
     int unfilledClues = 0;
     for (const std::string& line : form().crossword.ClueLines()) unfilledClues += line.ends_with("*???*");
     EXPECT_EQ(unfilledClues, Slots() - state().FilledCount);
@@ -105,7 +107,22 @@ TEST_F(CompleteFillCommand, StopKeepsTheBestFillShownSoFar) {
     const int shown = shownAtStop.mid(prefix.size()).section(' ', 0, 0).toInt();
     EXPECT_GT(shown, 0);
     EXPECT_GE(state().FilledCount, shown);
-    EXPECT_EQ(script.Texts().back(), platform::FromUtf8(IncompleteFillMessage(state().FilledCount, Slots())));
+    EXPECT_EQ(script.Texts().back(), platform::FromUtf8(IncompleteFillMessage(state().FilledCount, Slots(), false)));
+}
+
+// A 5 × 5 frame of four slots crossing in the corners and a section of one
+// word: the search proves at once that the frame cannot be filled, and says so.
+TEST_F(CompleteFillCommand, AGridTheSectionCannotFillGetsItsOwnMessage) {
+    Script script;
+    Open(dir.Write("Frame.shab", "5\r\n2535\t1\t1\t1\t35\t\r\n1\t0\t0\t0\t1\t\r\n1\t0\t0\t0\t1\t\r\n"
+                                  "1\t0\t0\t0\t1\t\r\n25\t1\t1\t1\t4\t"),
+         script);
+    WriteSectionFile(dir / "One.bs", Section({{"АБВГД", "Начало алфавита"}}));
+    state().BaseFileName = dir / "One.bs";
+    form().BuildComplete->trigger();
+    EXPECT_EQ(state().FilledCount, 1);
+    ASSERT_EQ(script.Texts().size(), 1u);
+    EXPECT_EQ(script.Texts()[0], platform::FromUtf8(IncompleteFillMessage(1, 4, true)));
 }
 
 TEST_F(CompleteFillCommand, TheChosenTimeLimitIsKept) {

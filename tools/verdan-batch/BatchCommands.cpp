@@ -192,6 +192,7 @@ FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::pat
     if (arguments.complete) {
         CompleteFillResult result = FillComplete(state, std::move(section), std::move(defLines), seed, arguments, watch);
         filled.clues = std::move(result.clues);
+        filled.impossible = result.impossible;
         if (!arguments.avoidFile.empty()) filled.avoidedUsed = result.avoidedUsed;
     } else {
         filled.clues = FillGreedy(state, std::move(section), std::move(defLines), seed, watch);
@@ -223,6 +224,9 @@ void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, c
     const int slotTotal = state.slotList.SlotCount - 1;
     out << "Заполнено " << state.FilledCount << " из " << slotTotal << " (" << ProgressPercent(state.FilledCount, slotTotal)
         << "%)";
+    if (arguments.complete && state.FilledCount < slotTotal)
+        out << (filled.impossible ? "; полностью заполнить этот шаблон словами раздела нельзя"
+                                  : "; заполнить все поля не удалось");
     if (filled.avoidedUsed) out << "; слов из списка --avoid: " << *filled.avoidedUsed;
     out << '\n';
 }

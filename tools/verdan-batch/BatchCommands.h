@@ -29,6 +29,7 @@ struct FilledCrossword {
     std::string templateLine;  // line 1 of Main.cpr
     std::vector<std::string> clues;
     std::optional<int> avoidedUsed;  // with --avoid: the answers of the list that the fill used
+    bool impossible = false;         // --complete: the search proved that not every slot can be filled
 };
 
 // What a fill tells and is told while it runs.
@@ -62,8 +63,11 @@ AvoidList ReadAvoidList(const std::filesystem::path& file);
 // Writes Cross_Free.bmp, Cross_Fill.bmp, Question.rtf, the files of --pdf,
 // --svg, --ipuz and --html, Properties.txt when --title, --author or
 // --copyright is given, and Main.cpr as one set of temporary files renamed at
-// the end, Main.cpr last; then "Заполнено F из S (P%)" on `out`, with --avoid
-// followed by "; слов из списка --avoid: N". Needs a QGuiApplication.
+// the end, Main.cpr last; then "Заполнено F из S (P%)" on `out`, for a
+// complete fill that left slots empty followed by "; полностью заполнить
+// этот шаблон словами раздела нельзя" when that was proved, else "; заполнить
+// все поля не удалось", and with --avoid by "; слов из списка --avoid: N".
+// Needs a QGuiApplication.
 void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, const PictureInputs& pictures,
                std::ostream& out);
 

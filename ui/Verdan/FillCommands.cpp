@@ -58,7 +58,7 @@ void TForm1::BuildCompleteClick() {
     platform::BusyScope busy;
     const int slotTotal = state.slotList.SlotCount - 1;
     verdan::ProgramState work = state;
-    std::vector<std::string> clueList;
+    verdan::CompleteFillResult result;
     FillProgress progress(this, slotTotal);
     const auto limit = std::chrono::milliseconds(FillTimeLimitMs);
     progress.Run([&](FillProgressState& shared) {
@@ -67,18 +67,16 @@ void TForm1::BuildCompleteClick() {
         options.seed = verdan::ClockSeed();
         options.stopRequested = [&] { return shared.stop || std::chrono::steady_clock::now() >= deadline; };
         options.bestImproved = [&](int filled) { shared.best = filled; };
-        clueList =
-            verdan::FillTemplateComplete(work, std::move(inputs->section), std::move(inputs->defLines), options).clues;
+        result = verdan::FillTemplateComplete(work, std::move(inputs->section), std::move(inputs->defLines), options);
     });
     state.grid = work.grid;
     state.BaseIndex = work.BaseIndex;
     state.FilledCount = work.FilledCount;
     state.HorizClueCount = work.HorizClueCount;
-    ShowFill(clueList);
-    const QString message = state.FilledCount == slotTotal
-                                ? platform::FromUtf8(verdan::ProgressMessage(100))
-                                : platform::FromUtf8(verdan::IncompleteFillMessage(state.FilledCount, slotTotal));
-    platform::ShowInformation(message);
+    ShowFill(result.clues);
+    platform::ShowInformation(platform::FromUtf8(
+        state.FilledCount == slotTotal ? verdan::ProgressMessage(100)
+                                       : verdan::IncompleteFillMessage(state.FilledCount, slotTotal, result.impossible)));
 }
 
 void TForm1::TimeLimitClick(int item) {
