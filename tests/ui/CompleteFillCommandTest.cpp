@@ -125,6 +125,14 @@ TEST_F(CompleteFillCommand, AGridTheSectionCannotFillGetsItsOwnMessage) {
     EXPECT_EQ(script.Texts()[0], platform::FromUtf8(IncompleteFillMessage(1, 4, true)));
 }
 
+TEST_F(CompleteFillCommand, TheProgressDialogIsWideEnoughForItsTitleBesideTheTitleBarButtons) {
+    FillProgress progress(&form(), 10);
+    QFont bold = progress.font();
+    bold.setBold(true);
+    EXPECT_GE(progress.minimumWidth(), QFontMetrics(bold).horizontalAdvance(progress.windowTitle()) + 120);
+    EXPECT_GT(progress.minimumWidth(), 191);
+}
+
 TEST_F(CompleteFillCommand, TheChosenTimeLimitIsKept) {
     auto& f = form();
     EXPECT_EQ(f.FillTimeLimitMs, kFillTimeLimits[kDefaultFillTimeLimit].ms);

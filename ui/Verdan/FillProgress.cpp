@@ -1,5 +1,6 @@
 #include "ui/Verdan/FillProgress.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -9,6 +10,10 @@
 
 namespace {
 constexpr int kRefreshMs = 50;  // also how soon the dialog sees the search end
+// Beside the title, a window manager's title bar holds an icon and two or
+// three buttons: the dialog would otherwise be as narrow as its labels and
+// the title cut short.
+constexpr int kTitleBarRoom = 160;
 }
 
 FillProgress::FillProgress(QWidget* parent, int slotTotal) : QDialog(parent), slotTotal_(slotTotal) {
@@ -26,6 +31,9 @@ FillProgress::FillProgress(QWidget* parent, int slotTotal) : QDialog(parent), sl
     layout->addWidget(elapsed_);
     layout->addWidget(StopButton, 0, Qt::AlignHCenter);
     connect(StopButton, &QPushButton::clicked, this, [this] { reject(); });
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom);
     timer_ = new QTimer(this);
     timer_->setInterval(kRefreshMs);
     connect(timer_, &QTimer::timeout, this, [this] {

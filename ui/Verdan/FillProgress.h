@@ -1,6 +1,6 @@
 #pragma once
-// The window of a running complete fill: the slots filled in the best fill
-// so far, the time spent, and "Остановить". The search runs on a thread of
+// The window of a running complete fill: the slots of the fill the user
+// gets when stopping now, the time spent, and "Остановить". The search runs on a thread of
 // its own, so the program's windows keep painting; the dialog returns when
 // the search has ended and its thread is joined.
 #include <QDialog>
@@ -15,7 +15,7 @@ class QTimer;
 // What the search reads and writes while it runs.
 struct FillProgressState {
     std::atomic<bool> stop{false};  // set by "Остановить"
-    std::atomic<int> best{0};       // filled slots of the best fill so far
+    std::atomic<int> best{0};       // filled slots of the fill that stopping now gives
 };
 
 class FillProgress : public QDialog {
