@@ -9,9 +9,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <thread>
 
+#include "core/CommitRecord.h"
 #include "core/DeferredSignals.h"
 #include "core/Errors.h"
 #include "core/Parallel.h"
@@ -37,6 +42,34 @@ constexpr int kMaxLinks = 40;  // the kernel's own bound on links followed
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
+// One name for each folder however it is spelt ("out", "./out", a link to
+// it), so that a set never waits for a lock it holds itself.
+fs::path FolderKey(const fs::path& folder) {
+    std::error_code ec;
+    fs::path key = fs::canonical(folder, ec);
+    return ec ? fs::absolute(folder, ec) : key;
+}
+
+[[noreturn]] void ThrowFolderBusy(const fs::path& folder) {
+    throw UserError("В папку " + DisplayPath(folder) +
+                    " сейчас записывает файлы другая программа.\rПовторите команду, когда она закончит.");
+}
+
+// The folder locked for this process alone, waiting up to `wait` for a
+// writer at work there. A folder that cannot be opened is not locked (its
+// files then fail with their own message), nor is one on a file system
+// without locks, where nothing can tell a writer at work from a leftover.
+FileDescriptor LockFolder(const fs::path& folder, std::chrono::milliseconds wait) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (fd.valid() && ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        if (std::chrono::steady_clock::now() >= deadline) ThrowFolderBusy(folder);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return fd;
+}
+
 // The start of `name`, cut between two characters of its UTF-8.
 std::string NamePrefix(const std::string& name) {
     size_t cut = std::min(name.size(), kPrefixBytes);
@@ -57,20 +90,32 @@ fs::path SideName(const fs::path& file, char mark, const std::string& token) {
     return FolderOf(file) / ("." + NamePrefix(file.filename().string()) + "." + mark + token);
 }
 
-bool IsSideNameOf(const std::string& entry, const fs::path& file) {
-    const std::string start = "." + NamePrefix(file.filename().string()) + ".";
-    if (entry.size() != start.size() + 1 + kTokenLength || entry.compare(0, start.size(), start) != 0) return false;
-    const char mark = entry[start.size()];
-    return (mark == kTemporaryMark || mark == kBackupMark) &&
-           entry.find_first_not_of(kTokenCharacters, start.size() + 1) == std::string::npos;
+// ".<name>.<mark><token>", the name of a temporary or a backup of any file.
+bool IsSideName(const std::string& entry) {
+    const size_t mark = entry.size() - kTokenLength - 1;
+    if (entry.size() < kTokenLength + 4 || entry[0] != '.' || entry[mark - 1] != '.') return false;
+    return (entry[mark] == kTemporaryMark || entry[mark] == kBackupMark) &&
+           entry.find_first_not_of(kTokenCharacters, mark + 1) == std::string::npos;
 }
 
-void RemoveLeftovers(const fs::path& file) {
+// A new side file of `file` under a fresh name, created with O_EXCL;
+// invalid when none could be made.
+FileDescriptor CreateSideFile(const fs::path& file, fs::path& name) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = SideName(file, kTemporaryMark, RandomToken());
+        FileDescriptor fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.valid() || errno != EEXIST) return fd;
+    }
+    return FileDescriptor();
+}
+
+// The side files of the folder, which only a writer cut off can have left
+// there while the folder is locked.
+void RemoveLeftovers(const fs::path& folder) {
     std::error_code ec;
-    for (fs::directory_iterator it(FolderOf(file), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (IsSideNameOf(it->path().filename().string(), file) &&
-            it->symlink_status(typeError).type() == fs::file_type::regular)
+        if (IsSideName(it->path().filename().string()) && it->symlink_status(typeError).type() == fs::file_type::regular)
             ::unlink(it->path().c_str());
     }
 }
@@ -137,7 +182,51 @@ bool SyncFolder(const FileDescriptor& folder) {
     return !folder.valid() || ::fsync(folder.get()) == 0 || errno == EINVAL;
 }
 
+using FolderLocks = std::map<fs::path, FileDescriptor>;
+
+// The record's bytes; nullopt when the folder has none.
+std::optional<std::string> ReadRecord(const fs::path& folder) {
+    std::optional<InputFile> in = InputFile::OpenIfPresent(CommitRecordFile(folder), 1 << 20);
+    if (!in) return std::nullopt;
+    return in->ReadAll();
+}
+
+// Finishes the commit recorded in `folder`, whose lock is in `held` (with
+// the other folders the caller holds); the set's other folders are locked
+// meanwhile, and lose their copies of the record at the end. A record that
+// cannot be read as one names no files: it goes, and they stay as they are.
+void FinishRecordedCommit(const fs::path& folder, const FolderLocks& held, std::chrono::milliseconds wait) {
+    const std::optional<std::string> record = ReadRecord(folder);
+    if (!record) return;
+    const auto entries = ParseCommitRecord(*record);
+    std::set<fs::path> folders = {folder};
+    if (entries)
+        for (const CommitEntry& e : *entries) folders.insert(FolderOf(e.file));
+    FolderLocks taken;
+    const auto lockOf = [&](const fs::path& f) -> const FileDescriptor& {
+        if (const auto at = held.find(f); at != held.end()) return at->second;
+        if (const auto at = taken.find(f); at != taken.end()) return at->second;
+        return taken.emplace(f, LockFolder(f, wait)).first->second;
+    };
+    for (const fs::path& f : folders) lockOf(f);
+    if (entries && !FinishInterruptedCommit(*entries))
+        throw UserError("Не удалось вернуть на место старые файлы в папке " + DisplayPath(folder) +
+                        " после прерванной записи.\rПроверьте, что папка доступна для записи, и повторите команду.");
+    for (const fs::path& f : folders) SyncFolder(lockOf(f));
+    for (const fs::path& f : folders)
+        if (f == folder || ReadRecord(f) == record) ::unlink(CommitRecordFile(f).c_str());
+}
+
 }  // namespace
+
+void FinishCommitIn(const fs::path& folder, std::chrono::milliseconds lockWait) {
+    const fs::path key = FolderKey(folder.empty() ? fs::path(".") : folder);
+    struct stat st {};
+    if (::lstat(CommitRecordFile(key).c_str(), &st) != 0) return;
+    FolderLocks held;
+    held.emplace(key, LockFolder(key, lockWait));
+    FinishRecordedCommit(key, held, lockWait);
+}
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
@@ -147,7 +236,8 @@ void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     set.Commit();
 }
 
-AtomicFileSet::AtomicFileSet(WriteFault fault) : fault_(std::move(fault)) {}
+AtomicFileSet::AtomicFileSet(WriteFault fault, std::chrono::milliseconds lockWait)
+    : fault_(std::move(fault)), lockWait_(lockWait) {}
 
 AtomicFileSet::~AtomicFileSet() {
     for (const auto& p : pending_) ::unlink(p.temporary.c_str());
@@ -162,10 +252,12 @@ bool AtomicFileSet::Fails(WriteStep step, const Pending& p) const {
 void AtomicFileSet::Add(const fs::path& file, std::string_view bytes) {
     Pending p;
     p.target = file;
-    p.file = FollowLinks(file);
+    const fs::path followed = FollowLinks(file);
+    const fs::path folder = FolderKey(FolderOf(followed));
+    p.file = folder / followed.filename();
     const OldFile old = InspectOldFile(p.file, file);
     p.existed = old.exists;
-    EnterFolder(p.file);
+    EnterFolder(folder);
     p.fd = CreateTemporary(p, old.permissions);
     if (Fails(WriteStep::WriteTemporary, p) || !WriteAll(p.fd.get(), bytes)) {
         p.fd.Close();
@@ -176,33 +268,23 @@ void AtomicFileSet::Add(const fs::path& file, std::string_view bytes) {
     pending_.push_back(std::move(p));
 }
 
-// Side files are removed only where no other writer is at work: while one
-// holds the folder, the lock cannot be made exclusive. Where the file system
-// has no locks, nothing can tell a writer at work from a leftover.
-void AtomicFileSet::EnterFolder(const fs::path& file) {
-    const fs::path folder = FolderOf(file);
-    auto at = folders_.find(folder);
-    if (at == folders_.end())
-        at = folders_.emplace(folder, FileDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))).first;
-    const int fd = at->second.get();
-    if (fd < 0) return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) RemoveLeftovers(file);
-    ::flock(fd, LOCK_SH);
+// The folder is locked for the set's life, and a commit that was cut off
+// in it is finished first: its side files are then leftovers.
+void AtomicFileSet::EnterFolder(const fs::path& folder) {
+    if (folders_.count(folder) != 0) return;
+    folders_.emplace(folder, LockFolder(folder, lockWait_));
+    FinishRecordedCommit(folder, folders_, lockWait_);
+    RemoveLeftovers(folder);
 }
 
 // Created with O_EXCL under a fresh name, with the permissions a new file
 // gets (the umask applies) or the old file's.
 FileDescriptor AtomicFileSet::CreateTemporary(Pending& p, unsigned oldMode) {
-    for (int attempt = 0; attempt < kNameAttempts && !Fails(WriteStep::CreateTemporary, p); ++attempt) {
-        p.temporary = SideName(p.file, kTemporaryMark, RandomToken());
-        FileDescriptor fd(::open(p.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.valid()) {
-            if (p.existed) ::fchmod(fd.get(), oldMode);
-            return fd;
-        }
-        if (errno != EEXIST) break;
-    }
-    ThrowWriteError(p.target);
+    FileDescriptor fd;
+    if (!Fails(WriteStep::CreateTemporary, p)) fd = CreateSideFile(p.file, p.temporary);
+    if (!fd.valid()) ThrowWriteError(p.target);
+    if (p.existed) ::fchmod(fd.get(), oldMode);
+    return fd;
 }
 
 void AtomicFileSet::Commit() {
@@ -212,12 +294,18 @@ void AtomicFileSet::Commit() {
         // the disk works on them together.
         for (auto& p : pending_) SyncTemporary(p);
         for (auto& p : pending_) KeepBackup(p);
+        // One file that keeps a second link needs no record: its rename is
+        // the whole commit.
+        const bool moves = std::any_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.moveAway; });
+        if (pending_.size() > 1 || moves) WriteRecords();
+        for (auto& p : pending_) MoveAway(p);
         for (auto& p : pending_) RenameOver(p);
         SyncFolders();
     } catch (const UserError&) {
         RollBack();
         throw;
     }
+    RemoveRecords();
     // An old file per thread: removing one gives its disk blocks back,
     // milliseconds for a picture on a disk that is told of every freed block.
     std::vector<const fs::path*> backups;
@@ -234,7 +322,8 @@ void AtomicFileSet::SyncTemporary(Pending& p) {
 }
 
 // A second link to the old file, so that the target keeps its name all
-// along; where the file system has no links, the old file is renamed.
+// along; where the file system has no links, the old file is renamed to the
+// backup's name once the record stands (MoveAway).
 void AtomicFileSet::KeepBackup(Pending& p) {
     if (!p.existed) return;
     for (int attempt = 0; attempt < kNameAttempts && !Fails(WriteStep::KeepBackup, p); ++attempt) {
@@ -242,13 +331,47 @@ void AtomicFileSet::KeepBackup(Pending& p) {
         if (::link(p.file.c_str(), backup.c_str()) != 0) {
             if (errno == EEXIST) continue;
             std::error_code ec;
-            if (fs::exists(fs::symlink_status(backup, ec)) || std::rename(p.file.c_str(), backup.c_str()) != 0) break;
-            p.movedAway = true;
+            if (fs::exists(fs::symlink_status(backup, ec))) break;
+            p.moveAway = true;
         }
         p.backup = backup;
         return;
     }
     ThrowWriteError(p.target);
+}
+
+// The record of the set in each of its folders, written under a side name,
+// flushed and renamed into place, then the folders flushed: from here on a
+// commit cut off is finished from it.
+void AtomicFileSet::WriteRecords() {
+    std::vector<CommitEntry> entries;
+    for (const auto& p : pending_) entries.push_back({p.file, p.temporary, p.backup});
+    const std::string bytes = FormatCommitRecord(entries);
+    for (const auto& [folder, fd] : folders_) {
+        const Pending& first = *std::find_if(pending_.begin(), pending_.end(),
+                                             [&folder = folder](const Pending& q) { return FolderOf(q.file) == folder; });
+        fs::path side;
+        FileDescriptor record;
+        if (!Fails(WriteStep::WriteRecord, first)) record = CreateSideFile(CommitRecordFile(folder), side);
+        const bool written = record.valid() && WriteAll(record.get(), bytes) && ::fsync(record.get()) == 0;
+        if (!record.Close() || !written) {
+            RemoveIfNamed(side);
+            ThrowWriteError(first.target);
+        }
+        recorded_ = true;
+        if (std::rename(side.c_str(), CommitRecordFile(folder).c_str()) != 0) {
+            ::unlink(side.c_str());
+            ThrowWriteError(first.target);
+        }
+    }
+    for (const auto& [folder, fd] : folders_)
+        if (!SyncFolder(fd)) ThrowWriteError(pending_.front().target);
+}
+
+void AtomicFileSet::MoveAway(Pending& p) {
+    if (!p.moveAway) return;
+    if (std::rename(p.file.c_str(), p.backup.c_str()) != 0) ThrowWriteError(p.target);
+    p.movedAway = true;
 }
 
 void AtomicFileSet::RenameOver(Pending& p) {
@@ -264,18 +387,32 @@ void AtomicFileSet::SyncFolders() {
     }
 }
 
+void AtomicFileSet::RemoveRecords() {
+    if (!recorded_) return;
+    for (const auto& [folder, fd] : folders_) {
+        const auto p = std::find_if(pending_.begin(), pending_.end(),
+                                    [&folder = folder](const Pending& q) { return FolderOf(q.file) == folder; });
+        // A record left behind is finished forward by the next writer.
+        if (p == pending_.end() || !Fails(WriteStep::RemoveRecord, *p)) ::unlink(CommitRecordFile(folder).c_str());
+    }
+    recorded_ = false;
+}
+
 // Puts every old file back and removes what the set has written. A backup
-// that cannot be put back keeps its name rather than be lost.
+// that cannot be put back keeps its name rather than be lost, and the
+// record stays, so that the next writer puts it back.
 void AtomicFileSet::RollBack() {
+    bool whole = true;
     for (auto it = pending_.rbegin(); it != pending_.rend(); ++it) {
         Pending& p = *it;
         const bool replaced = p.renamed || p.movedAway;
         if (!replaced) RemoveIfNamed(p.backup);
         if (!p.renamed) ::unlink(p.temporary.c_str());
         if (replaced && p.backup.empty()) ::unlink(p.file.c_str());
-        if (replaced && !p.backup.empty()) std::rename(p.backup.c_str(), p.file.c_str());
+        if (replaced && !p.backup.empty()) whole = std::rename(p.backup.c_str(), p.file.c_str()) == 0 && whole;
     }
     for (const auto& [folder, fd] : folders_) SyncFolder(fd);
+    if (whole) RemoveRecords();
     pending_.clear();
     folders_.clear();
 }

@@ -83,6 +83,7 @@ std::filesystem::path ClueFileOf(const std::filesystem::path& projectFile) {
 }
 
 LoadedProject ReadProject(const std::filesystem::path& projectFile, const FileLimits& limits) {
+    FinishCommitIn(projectFile.parent_path());
     const std::string bytes = ReadFileBytes(projectFile, limits.projectFile);
     LineReader lines(bytes);
     LoadedProject project;

@@ -44,7 +44,8 @@ struct LoadedProject {
 };
 
 // Reads `projectFile`, the template named on its line 1 and the
-// "Question.rtf" beside it; of the project file only lines 1 and 2 and the
+// "Question.rtf" beside it, after finishing a write of the folder's files
+// that was cut off (FinishCommitIn); of the project file only lines 1 and 2 and the
 // template's rows are looked at. Refuses with a UserError a file without a
 // template path, a row shorter than the template is wide, fewer rows than it
 // is high, a cell that is a letter cell in one and not in the other, and a

@@ -3,13 +3,18 @@
 // no temporary or backup file is left behind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include "core/AtomicFile.h"
+#include "core/CommitRecord.h"
 #include "core/EditorField.h"
 #include "core/Errors.h"
 #include "core/Project.h"
@@ -183,26 +188,132 @@ TEST(AtomicFileSet, ANameOfAllTwoHundredFiftyFiveBytesIsWrittenAndReplaced) {
     }
 }
 
-TEST(AtomicFileSet, SideFilesThatAKilledRunLeftAreRemovedAndALiveWritersAreKept) {
+TEST(AtomicFileSet, SideFilesThatAKilledRunLeftAreRemovedAndOnlyThose) {
     TempDir dir;
     dir.Write("t.shab", "old");
-    for (const char* left : {".t.shab.vAb12Cd", ".t.shab.bZZ9zz0"}) dir.Write(left, "left behind");
+    for (const char* left : {".t.shab.vAb12Cd", ".t.shab.bZZ9zz0", ".u.shab.v123456", "..verdan-commit.vQw12er"})
+        dir.Write(left, "left behind");
     const std::map<std::string, std::string> unrelated = {
-        {".t.shab.vAb12Cde", "mine"}, {"t.shab.vAb12Cd", "mine"}, {".t.shab.x123456", "mine"}, {".u.shab.v123456", "mine"}};
+        {".t.shab.vAb12Cde", "mine"}, {"t.shab.vAb12Cd", "mine"}, {".t.shab.x123456", "mine"}, {".u.shab.v12345", "mine"}};
     for (const auto& [name, bytes] : unrelated) dir.Write(name, bytes);
-
-    AtomicFileSet other;  // a writer at work on the same file
-    other.Add(dir / "t.shab", "other");
-    const auto withOthersTemporary = Contents(dir.path());
-    EXPECT_EQ(withOthersTemporary.size(), unrelated.size() + 2);  // the old file and the other's temporary
     WriteFileAtomically(dir / "t.shab", "new");
-    EXPECT_EQ(Contents(dir.path()).size(), withOthersTemporary.size());
-    EXPECT_EQ(ReadBytes(dir / "t.shab"), "new");
-    other.Commit();
-
     auto expected = unrelated;
-    expected["t.shab"] = "other";
+    expected["t.shab"] = "new";
     EXPECT_EQ(Contents(dir.path()), expected);
+}
+
+// A second writer in a folder waits until the first has committed; one
+// that cannot wait so long stops before it has written anything.
+TEST(AtomicFileSet, ASecondWriterInAFolderWaitsOrStopsBeforeWriting) {
+    using namespace std::chrono_literals;
+    TempDir dir;
+    dir.Write("Main.cpr", "old");
+    auto first = std::make_unique<AtomicFileSet>();
+    first->Add(dir / "Main.cpr", "first");
+    const auto whileFirstWrites = Contents(dir.path());
+
+    const std::string error = RefusalNaming([&] {
+        AtomicFileSet impatient({}, 50ms);
+        impatient.Add(dir / "Question.rtf", "impatient");
+    });
+    EXPECT_EQ(error, "В папку " + std::filesystem::canonical(dir.path()).string() +
+                         " сейчас записывает файлы другая программа.\rПовторите команду, когда она закончит.");
+    EXPECT_EQ(Contents(dir.path()), whileFirstWrites);
+
+    std::thread second([&] { WriteFileAtomically(dir / "Main.cpr", "second"); });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(Contents(dir.path()), whileFirstWrites);  // the second still waits
+    first->Commit();
+    first.reset();
+    second.join();
+    EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{{"Main.cpr", "second"}}));
+}
+
+TEST(CommitRecord, NamesOfAnyBytesComeBackAndAnythingElseIsNoRecord) {
+    const std::vector<CommitEntry> entries = {
+        {"/tmp/a b/Main.cpr", "/tmp/a b/.Main.cpr.vAAAAAA", ""},
+        {"/tmp/x\n12:y/Вопрос\t.rtf", "/tmp/x\n12:y/.Вопрос\t.rtf.vBBBBBB", "/tmp/x\n12:y/.Вопрос\t.rtf.bCCCCCC"},
+    };
+    const std::string record = FormatCommitRecord(entries);
+    EXPECT_EQ(ParseCommitRecord(record), entries);
+    for (const std::string& broken :
+         std::vector<std::string>{std::string(), record.substr(0, record.size() - 1), record + "5:", "verdan commit record 2\n",
+          "verdan commit record 1\n3:a/b\n1:t\n0:\n", record.substr(0, record.find('\n') + 1) + "99999999999999999999:"})
+        EXPECT_EQ(ParseCommitRecord(broken), std::nullopt) << broken;
+}
+
+// The files in each folder with their folder's name; the hidden ones only when asked for.
+std::map<std::string, std::string> SetFiles(const std::vector<std::filesystem::path>& folders, bool hidden = false) {
+    std::map<std::string, std::string> files;
+    for (const auto& folder : folders)
+        for (const auto& [name, bytes] : Contents(folder))
+            if (hidden || name[0] != '.') files[(folder.filename() / name).string()] = bytes;
+    return files;
+}
+
+// The program killed at each step of a commit, for each file: whatever
+// touches the folder next (a reader, or a writer of part of the set) finds
+// the old set or the new one, whole, and leaves no record there; a writer
+// leaves no side file either. The set spans two folders; the next command
+// touches the second only.
+TEST(AtomicFileSetDeathTest, ACommitKilledAtAnyStepIsFinishedWholeByTheNextCommand) {
+    const char* steps[] = {"CreateTemporary", "WriteTemporary", "SyncTemporary", "KeepBackup",
+                           "WriteRecord",     "Rename",         "SyncFolder",    "RemoveRecord"};
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* old;
+    } set[] = {{"pdf", "Main.pdf", "old pdf"}, {"out", "Cross_Fill.bmp", "old picture"},
+               {"out", "Question.rtf", "old clues"}, {"out", "Main.cpr", nullptr}};
+    const struct {
+        const char* name;
+        std::function<void(const TempDir& dir)> run;
+        const char* project;  // what Main.cpr holds after it, when the next command writes it
+        bool cleans;          // removes the side files that the killed commit left
+    } nextCommands[] = {
+        {"a reader", [](const TempDir& dir) { FinishCommitIn(dir / "out"); }, nullptr, false},
+        {"a writer of Main.cpr", [](const TempDir& dir) { WriteFileAtomically(dir / "out/Main.cpr", "next"); }, "next",
+         true},
+    };
+    for (const auto& next : nextCommands)
+        for (int step = 0; step < static_cast<int>(std::size(steps)); ++step)
+            for (const auto& killed : set) {
+                SCOPED_TRACE(std::string(next.name) + ", killed at " + steps[step] + " of " + killed.name);
+                TempDir dir;
+                std::map<std::string, std::string> before, after;
+                for (const auto& f : set) {
+                    const std::string name = std::string(f.folder) + "/" + f.name;
+                    if (f.old) before[name] = dir.Write(name, f.old).empty() ? "" : f.old;
+                    after[name] = std::string("new ") + f.name;
+                }
+                std::filesystem::create_directories(dir / "out");
+                const auto commitKilled = [&] {
+                    AtomicFileSet files([&](WriteStep at, const std::filesystem::path& file) {
+                        if (static_cast<int>(at) == step && file.filename() == killed.name) std::_Exit(0);
+                        return false;
+                    });
+                    for (const auto& f : set) files.Add(dir / f.folder / f.name, std::string("new ") + f.name);
+                    files.Commit();
+                    std::_Exit(1);  // the step never came
+                };
+                const bool reached = [&] {
+                    int status = 0;
+                    const pid_t child = ::fork();
+                    if (child == 0) commitKilled();
+                    ::waitpid(child, &status, 0);
+                    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+                }();
+                if (!reached) continue;  // no such step for this file (no backup of a new file, ...)
+                next.run(dir);
+                const auto found = SetFiles({dir / "pdf", dir / "out"});
+                auto expectOld = before, expectNew = after;
+                if (next.project) expectOld["out/Main.cpr"] = expectNew["out/Main.cpr"] = next.project;
+                EXPECT_TRUE(found == expectOld || found == expectNew) << ::testing::PrintToString(found);
+                EXPECT_FALSE(std::filesystem::exists(dir / "out/.verdan-commit"));
+                if (next.cleans) {
+                    EXPECT_EQ(SetFiles({dir / "out"}, true), SetFiles({dir / "out"}));
+                }
+            }
 }
 
 TEST(AtomicFileSet, ALinkStaysALinkAndTheFileItLeadsToGetsTheContents) {
