@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   desktop-file-utils
   poppler-utils
+  strace
   hunspell-ru
   chromium firefox-esr
   "$@"

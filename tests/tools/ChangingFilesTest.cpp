@@ -1,11 +1,15 @@
-// Files that change while verdan-batch works on them: a section that
-// another program cuts short and writes again while fills read it.
+// Files that change while verdan-batch works on them, and work cut off: a
+// section that another program cuts short and writes again while fills
+// read it; a fill killed in the middle of writing its set of files.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QStandardPaths>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "tests/support/BatchTool.h"
@@ -78,6 +82,58 @@ TEST(ChangingFiles, FillsOfASectionCutShortAndRewrittenMeanwhileEndCleanly) {
             }
         }
     RecordProperty("refused", refused);
+}
+
+constexpr std::array kSetFiles = {"Main.cpr", "Question.rtf", "Cross_Free.bmp", "Cross_Fill.bmp"};
+
+std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = ReadBytes(entry.path());
+    return files;
+}
+
+std::map<std::string, std::string> SetOf(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const char* name : kSetFiles) files[name] = ReadBytes(folder / name);
+    return files;
+}
+
+// The renames of a fill's commit, each in turn the one on which strace
+// kills the program (before the rename is made): the next command on the
+// folder, convert, finds one whole set, the old fill's or the new one's,
+// and leaves no record of the commit behind.
+TEST(ChangingFiles, AFillKilledAtAnyRenameOfItsCommitLeavesOneWholeSet) {
+    const QString strace = QStandardPaths::findExecutable("strace");
+    ASSERT_FALSE(strace.isEmpty()) << "scripts/deps.sh installs strace";
+    if (RunBatchTool({"-qq", "-o", "/dev/null", "true"}, {}, {}, strace.toStdString()).exitCode != 0)
+        GTEST_SKIP() << "strace cannot trace a program here";
+    TempDir dir;
+    const fs::path grid = ToolDir() / "Templates" / "Классический 15x15.shab";
+    const auto fill = [&](const char* seed, const fs::path& out) {
+        return QStringList{"fill", Arg(grid), "--seed", seed, "--out", Arg(out)};
+    };
+    ASSERT_EQ(RunBatchTool(fill("1", dir / "old")).exitCode, 0);
+    ASSERT_EQ(RunBatchTool(fill("2", dir / "new")).exitCode, 0);
+    const auto oldSet = SetOf(dir / "old"), newSet = SetOf(dir / "new");
+    ASSERT_NE(oldSet.at("Main.cpr"), newSet.at("Main.cpr"));
+
+    int killed = 0;
+    for (int k = 1;; ++k) {
+        SCOPED_TRACE("killed at rename " + std::to_string(k));
+        const fs::path out = dir / std::to_string(k);
+        fs::copy(dir / "old", out);
+        const QStringList traced = QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
+                                               QString("inject=rename:signal=KILL:when=%1").arg(k), VERDAN_BATCH_EXE} +
+                                   fill("2", out);
+        const ToolRun run = RunBatchTool(traced, {}, {}, strace.toStdString());
+        if (run.exitCode == 0) break;  // past the last rename
+        ++killed;
+        ASSERT_EQ(RunBatchTool({"convert", Arg(out), "--ipuz", Arg(dir / (std::to_string(k) + ".ipuz"))}).exitCode, 0);
+        const auto found = SetOf(out);
+        EXPECT_TRUE(found == oldSet || found == newSet);
+        EXPECT_EQ(FolderFiles(out).count(".verdan-commit"), 0u);
+    }
+    EXPECT_EQ(killed, 1 + static_cast<int>(kSetFiles.size()));  // the record's rename, then one a file
 }
 
 }  // namespace
