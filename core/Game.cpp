@@ -30,9 +30,16 @@ GameKey ClassifyGameKey(char typed) {
     return {};
 }
 
-Advance ChooseAdvance(bool right, bool below, std::int32_t code, char typingDirection) {
+bool EitherWay(bool right, bool below, std::int32_t code) { return right && below && code > kLastSingleCode; }
+
+char ClickedDirection(char typingDirection, bool again) {
+    const char kept = typingDirection == 'V' ? 'V' : 'H';
+    return again ? (kept == 'H' ? 'V' : 'H') : kept;
+}
+
+Advance ChooseAdvance(bool right, bool below, std::int32_t code, char typingDirection, bool clicked) {
     if (right && below) {
-        if (code > kLastSingleCode) return Advance::Ask;
+        if (EitherWay(right, below, code) && !clicked) return Advance::Ask;
         return typingDirection == 'H' ? Advance::Right : Advance::Down;
     }
     if (right) return Advance::Right;

@@ -26,8 +26,16 @@ enum class Advance { None, Right, Down, Ask };
 // Where typing a letter moves the focus: `right`/`below` tell whether the
 // neighbouring cells have input cells, `code` is the cell's GridCodes value
 // and `typingDirection` the direction of the last advance ('H', 'V' or ' ').
-// Ask: the direction dialog decides (see AdvanceForAnswer).
-Advance ChooseAdvance(bool right, bool below, std::int32_t code, char typingDirection);
+// At a cell where slots of both directions start, a direction the player
+// chose by clicking the cell (`clicked`) decides; without one the direction
+// dialog does (Ask, see AdvanceForAnswer).
+Advance ChooseAdvance(bool right, bool below, std::int32_t code, char typingDirection, bool clicked = false);
+// Whether a letter typed into the cell may go on either way, so that the
+// direction must come from a click or the dialog.
+bool EitherWay(bool right, bool below, std::int32_t code);
+// The direction a click on such a cell chooses: a first click keeps the
+// last direction (across after a load), a click on the cell again turns it.
+char ClickedDirection(char typingDirection, bool again);
 Advance AdvanceForAnswer(char directionChoice);
 // Enter on a filled cell: right after a rightward advance, else down.
 Advance EnterAdvance(char typingDirection);

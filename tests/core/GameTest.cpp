@@ -50,6 +50,10 @@ TEST(ChooseAdvance, FollowsTheNeighboursTheDoubleStartAndTheLastDirection) {
         SCOPED_TRACE(testing::Message() << c.right << c.below << " " << c.code << " '" << c.direction << "'");
         EXPECT_EQ(ChooseAdvance(c.right, c.below, c.code, c.direction), c.expected);
     }
+    // A direction chosen by a click on the double start decides there.
+    EXPECT_EQ(ChooseAdvance(true, true, 2334, 'H', true), Advance::Right);
+    EXPECT_EQ(ChooseAdvance(true, true, 2334, 'V', true), Advance::Down);
+    EXPECT_EQ(ChooseAdvance(true, false, 2334, 'V', true), Advance::Right);
     EXPECT_EQ(AdvanceForAnswer('H'), Advance::Right);
     EXPECT_EQ(AdvanceForAnswer('V'), Advance::Down);
     EXPECT_EQ(AdvanceForAnswer(0), Advance::Down);
@@ -57,6 +61,20 @@ TEST(ChooseAdvance, FollowsTheNeighboursTheDoubleStartAndTheLastDirection) {
     EXPECT_EQ(EnterAdvance(' '), Advance::Down);
     EXPECT_EQ(DirectionOf(Advance::Right), 'H');
     EXPECT_EQ(DirectionOf(Advance::Down), 'V');
+}
+
+TEST(ClickedDirection, AFirstClickKeepsTheDirectionAcrossAfterALoadAndAClickAgainTurnsIt) {
+    const struct {
+        char direction;
+        bool again;
+        char expected;
+    } cases[] = {{' ', false, 'H'}, {'H', false, 'H'}, {'V', false, 'V'},
+                 {' ', true, 'V'},  {'H', true, 'V'},  {'V', true, 'H'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ClickedDirection(c.direction, c.again), c.expected) << c.direction << c.again;
+    EXPECT_TRUE(EitherWay(true, true, 2334));
+    EXPECT_FALSE(EitherWay(true, true, 23));
+    EXPECT_FALSE(EitherWay(true, false, 2334));
 }
 
 TEST(TestCellColour, RightGreenWrongRedEmptyOrWithoutSolutionYellow) {

@@ -1,4 +1,5 @@
 #include <QPushButton>
+#include <QStatusBar>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -242,6 +243,88 @@ TEST_F(Game, DoubleStartAsksTheDirectionAtEveryLetter) {
         EXPECT_EQ(state().TypingDirection, a.answer);
         EXPECT_EQ(Cell(1, 1)->text(), Letter("С"));
     }
+}
+
+// A click on the cell where two words start tells the direction: a whole
+// word typed at once after it goes in, and a second click turns the typing.
+TEST_F(Game, AWordTypedAtOnceAfterAClickOnASharedStartGoesInWhole) {
+    Script script;
+    Play(script);
+    ASSERT_EQ(state().TypingDirection, ' ');
+    QTest::mouseClick(Cell(1, 1), Qt::LeftButton);
+    QTest::keyClicks(nullptr, "ckjy");  // СЛОН on the Russian layout, as fast as keys come
+    EXPECT_FALSE(program->windows().Naprav->isVisible());
+    EXPECT_EQ(Cell(1, 1)->text() + Cell(2, 1)->text() + Cell(3, 1)->text() + Cell(4, 1)->text(), Letter("СЛОН"));
+    ExpectFocus(4, 1);
+    QTest::mouseClick(Cell(1, 1), Qt::LeftButton);  // another cell than the cursor's: across still
+    EXPECT_EQ(state().TypingDirection, 'H');
+    EXPECT_TRUE(form().statusBar()->currentMessage().startsWith("Ввод по горизонтали"));
+    QTest::mouseClick(Cell(1, 1), Qt::LeftButton);  // the same cell again: down
+    EXPECT_EQ(state().TypingDirection, 'V');
+    EXPECT_TRUE(form().statusBar()->currentMessage().startsWith("Ввод по вертикали"));
+    QTest::keyClicks(nullptr, "cjhn");  // СОРТ
+    EXPECT_EQ(Cell(1, 1)->text() + Cell(1, 2)->text() + Cell(1, 3)->text() + Cell(1, 4)->text(), Letter("СОРТ"));
+    EXPECT_TRUE(script.Messages().empty());
+}
+
+// Reached without a click, a shared start still asks; the keys typed while
+// the question shows go on into the word chosen, none is lost.
+TEST_F(Game, KeysTypedWhileTheDirectionQuestionShowsGoIntoTheChosenWord) {
+    Script script;
+    Play(script);
+    Focus(2, 1);
+    Press(Qt::Key_Left);  // to the shared start by the keyboard
+    ExpectFocus(1, 1);
+    QTimer::singleShot(0, [this] {
+        TNaprav& naprav = *program->windows().Naprav;
+        ASSERT_TRUE(naprav.isVisible());
+        QTest::keyClicks(naprav.focusWidget(), "kjy");  // ЛОН, typed on while the question shows
+        QTest::keyClick(naprav.focusWidget(), Qt::Key_Tab);  // the dialog's own key: to "Вертикаль"
+        QTest::mouseClick(naprav.Hor, Qt::LeftButton);
+    });
+    Type("c");
+    EXPECT_EQ(Cell(1, 1)->text() + Cell(2, 1)->text() + Cell(3, 1)->text() + Cell(4, 1)->text(), Letter("СЛОН"));
+    ExpectFocus(4, 1);
+    EXPECT_EQ(state().TypingDirection, 'H');
+}
+
+// Numbers of three digits are read whole over the input cells, and a press
+// on a number reaches the cell under it.
+TEST_F(Game, NumbersOfThreeDigitsStayWholeOverTheInputCells) {
+    Script script;
+    Open(dir / "Templates" / "Большой 40x40.shab", script);
+    auto& g = state().grid;
+    for (int y = 1; y <= g.GridHeight; ++y)
+        for (int x = 1; x <= g.GridWidth; ++x)
+            if (g.GridChars[x][y] != kNoCell) g.GridChars[x][y] = Cp("А")[0];
+    state().Filled = true;
+    form().mode.FillEnded(false);
+    // The navy pixels of the number "100" right of x = 12, where an input cell begins.
+    const auto numberRight = [this](QWidget** panelOut = nullptr) {
+        QToolButton* hundred = nullptr;
+        for (QToolButton* number : form().ScrollBox->findChildren<QToolButton*>())
+            if (number->text() == "100") hundred = number;
+        if (!hundred) return -1;
+        if (panelOut) *panelOut = hundred->parentWidget();
+        const QImage shown = hundred->parentWidget()->grab().toImage();
+        int navy = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 13; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y).blue() > 100 && shown.pixelColor(x, y).red() < 100) ++navy;
+        return navy;
+    };
+    const int crossword = numberRight();
+    ASSERT_GT(crossword, 0);
+    const auto project = ExportTo("big", script);
+    form().mode.PicturesSaved();
+    LoadGame(project, script);
+    QWidget* panel = nullptr;
+    EXPECT_EQ(numberRight(&panel), crossword);  // as whole as in the crossword
+    ASSERT_TRUE(panel);
+    QLineEdit* cell = panel->findChild<QLineEdit*>();
+    ASSERT_TRUE(cell);
+    // A press goes to the widget the window finds at its point.
+    EXPECT_EQ(panel->childAt(cell->geometry().topLeft() + QPoint(3, 2)), cell);
 }
 
 TEST_F(Game, EscInTheDirectionDialogKeepsTheLetterAndTheCursor) {

@@ -1,18 +1,24 @@
 #include "ui/Verdan/Game.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QValidator>
+#include <utility>
 
 #include "core/Game.h"
 #include "ui/Napravlenie/TNaprav.h"
 #include "ui/Verdan/Crossword.h"
 #include "ui/Verdan/GridDisplay.h"
+#include "ui/Verdan/TForm1.h"
 #include "ui/Verdan/Windows.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Pump.h"
+#include "ui/platform/RussianLayout.h"
 #include "ui/platform/Text.h"
 
 namespace {
@@ -75,6 +81,34 @@ void MoveTo(QLineEdit* cell) {
     cell->selectAll();
 }
 
+// The keys typed while the direction dialog is open belong to the game: a
+// player typing a word fast goes on typing while the question shows. The
+// dialog keeps its own keys (Tab, the arrows, Space, Enter, Esc).
+class KeysTypedMeanwhile : public QObject {
+public:
+    explicit KeysTypedMeanwhile(const QWidget* dialog) : dialog_(dialog) { qApp->installEventFilter(this); }
+    ~KeysTypedMeanwhile() override { qApp->removeEventFilter(this); }
+    const QString& Keys() const { return keys_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+            static_cast<QWidget*>(watched)->window() != dialog_)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() != 1 || !text[0].isPrint() || text[0].isSpace() ||
+            (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+            return false;
+        keys_ += platform::RussianLayout::Instance().Read(text[0]);
+        return true;
+    }
+
+private:
+    const QWidget* dialog_;
+    QString keys_;
+};
+
 }  // namespace
 
 Game::Game(Crossword& crossword, GridDisplay& display, Windows& windows, QObject* parent)
@@ -103,6 +137,13 @@ void Game::CreateGameCell(int x, int y, char player) {
     cell->setText(player == verdan::kNoPlayerChar ? QString() : OneChar(player));
     connect(cell, &QLineEdit::textEdited, this, [this] { GameCellEdited(); });
     display_.GameCells[x][y] = cell;
+    // The number stays above the input cell, as above the letter of a
+    // crossword, so that one of three digits is read whole; clicks on it
+    // reach the cell.
+    if (QToolButton* number = display_.NumberButtons[x][y]) {
+        number->raise();
+        number->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     PaintGameCell(x, y, Qt::white);
 }
 
@@ -119,6 +160,7 @@ void Game::PaintGameCell(int x, int y, const QColor& colour) {
 }
 
 void Game::CreateGameCells(const verdan::LoadedProject& project) {
+    clickedCell_ = nullptr;
     const verdan::Grid& g = crossword_.grid();
     for (int y = 1; y <= g.GridHeight; ++y) {
         for (int x = 1; x <= g.GridWidth; ++x)
@@ -128,45 +170,78 @@ void Game::CreateGameCells(const verdan::LoadedProject& project) {
     }
 }
 
-void Game::GameCellClick(QLineEdit* cell) { cell->selectAll(); }
+void Game::GameCellClick(QLineEdit* cell) {
+    cell->selectAll();
+    const auto at = verdan::ParseGameCellName(cell->objectName().toStdString());
+    if (!at || !EitherWay(at->x, at->y)) return;
+    char& direction = crossword_.state().TypingDirection;
+    direction = verdan::ClickedDirection(direction, cell == clickedCell_);
+    clickedCell_ = cell;
+    windows_.Form1->statusBar()->showMessage(
+        direction == 'H' ? QStringLiteral("Ввод по горизонтали; щелчок по клетке ещё раз — по вертикали")
+                         : QStringLiteral("Ввод по вертикали; щелчок по клетке ещё раз — по горизонтали"),
+        4000);
+}
 
 void Game::GameCellEdited() { crossword_.SetGameUnsaved(true); }
 
-void Game::GameCellKeyPress(QLineEdit* cell, char key) {
+bool Game::EitherWay(int x, int y) const {
+    return verdan::EitherWay(GameCellAt(x + 1, y), GameCellAt(x, y + 1), crossword_.state().grid.GridCodes[x][y]);
+}
+
+QLineEdit* Game::Neighbour(int x, int y, verdan::Advance advance) const {
+    return advance == verdan::Advance::Right ? GameCellAt(x + 1, y) : GameCellAt(x, y + 1);
+}
+
+QLineEdit* Game::MoveOn(QLineEdit* cell, int x, int y, verdan::Advance advance) {
+    if (advance == verdan::Advance::None) return cell;
+    QLineEdit* next = Neighbour(x, y, advance);
+    MoveTo(next);
+    crossword_.state().TypingDirection = verdan::DirectionOf(advance);
+    return next;
+}
+
+QLineEdit* Game::AskDirectionAndGoOn(QLineEdit* cell, int x, int y) {
+    const KeysTypedMeanwhile meanwhile(windows_.Naprav);
+    const auto answer = windows_.Naprav->AskDirection();
+    // Esc in the dialog: the letter stays and the cursor with it; the keys
+    // typed meanwhile are dropped with the question.
+    if (!answer) return cell;
+    QLineEdit* next = MoveOn(cell, x, y, verdan::AdvanceForAnswer(*answer));
+    for (QChar typed : meanwhile.Keys()) next = GameCellKeyPress(next, platform::ToCp(QString(typed))[0]);
+    return next;
+}
+
+QLineEdit* Game::GameCellKeyPress(QLineEdit* cell, char key) {
     const auto at = verdan::ParseGameCellName(cell->objectName().toStdString());
-    if (!at) return;
-    auto neighbour = [&](verdan::Advance advance) {
-        return advance == verdan::Advance::Right ? GameCellAt(at->x + 1, at->y) : GameCellAt(at->x, at->y + 1);
-    };
-    verdan::ProgramState& state = crossword_.state();
+    if (!at) return cell;
+    const verdan::ProgramState& state = crossword_.state();
     const verdan::GameKey typed = verdan::ClassifyGameKey(key);
     switch (typed.kind) {
         case verdan::GameKeyKind::Letter: {
             cell->setText(OneChar(typed.letter));
-            auto advance = verdan::ChooseAdvance(neighbour(verdan::Advance::Right), neighbour(verdan::Advance::Down),
-                                                 state.grid.GridCodes[at->x][at->y], state.TypingDirection);
-            if (advance == verdan::Advance::Ask) {
-                // Esc in the dialog: the letter stays and the cursor with it.
-                const auto answer = windows_.Naprav->AskDirection();
-                advance = answer ? verdan::AdvanceForAnswer(*answer) : verdan::Advance::None;
-            }
-            if (advance != verdan::Advance::None) {
-                MoveTo(neighbour(advance));
-                state.TypingDirection = verdan::DirectionOf(advance);
-            }
             GameCellEdited();
-            break;
+            const bool clicked = std::exchange(clickedCell_, nullptr) == cell;
+            const auto advance = verdan::ChooseAdvance(Neighbour(at->x, at->y, verdan::Advance::Right),
+                                                       Neighbour(at->x, at->y, verdan::Advance::Down),
+                                                       state.grid.GridCodes[at->x][at->y], state.TypingDirection, clicked);
+            if (advance == verdan::Advance::Ask) return AskDirectionAndGoOn(cell, at->x, at->y);
+            return MoveOn(cell, at->x, at->y, advance);
         }
-        case verdan::GameKeyKind::Enter:
-            if (!cell->text().isEmpty()) MoveTo(neighbour(verdan::EnterAdvance(state.TypingDirection)));
-            break;
+        case verdan::GameKeyKind::Enter: {
+            if (cell->text().isEmpty()) return cell;
+            QLineEdit* next = Neighbour(at->x, at->y, verdan::EnterAdvance(state.TypingDirection));
+            MoveTo(next);
+            return next ? next : cell;
+        }
         case verdan::GameKeyKind::Erase:
-            if (cell->text().isEmpty()) break;
+            if (cell->text().isEmpty()) return cell;
             cell->clear();
             GameCellEdited();
-            break;
-        case verdan::GameKeyKind::Swallow: break;
+            return cell;
+        case verdan::GameKeyKind::Swallow: return cell;
     }
+    return cell;
 }
 
 bool Game::GameCellKeyDown(QLineEdit* cell, int key) {

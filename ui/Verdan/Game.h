@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QObject>
 
+#include "core/Game.h"
 #include "core/Project.h"
 
 class Crossword;
@@ -27,9 +28,11 @@ public:
     void tmTestGameTimer();
     void SaveResult();
 
-    // The input cells' events.
+    // The input cells' events. A click on a cell where words of both
+    // directions start chooses the direction of the typing there.
     void GameCellClick(QLineEdit* cell);
-    void GameCellKeyPress(QLineEdit* cell, char key);
+    // Returns the cell that has the cursor afterwards.
+    QLineEdit* GameCellKeyPress(QLineEdit* cell, char key);
     bool GameCellKeyDown(QLineEdit* cell, int key);  // true for the arrow keys, which it handles
     // The cell typed into by hand, without the game's keys (a paste, a delete).
     void GameCellEdited();
@@ -40,8 +43,16 @@ private:
     void CreateGameCell(int x, int y, char player);
     QLineEdit* GameCellAt(int x, int y) const;
     void PaintGameCell(int x, int y, const QColor& colour);
+    bool EitherWay(int x, int y) const;
+    QLineEdit* Neighbour(int x, int y, verdan::Advance advance) const;
+    // Moves the cursor on from the cell at (x, y); returns the cell it is in.
+    QLineEdit* MoveOn(QLineEdit* cell, int x, int y, verdan::Advance advance);
+    // The direction dialog decides; the keys typed while it was open go on
+    // into the chosen word.
+    QLineEdit* AskDirectionAndGoOn(QLineEdit* cell, int x, int y);
 
     Crossword& crossword_;
     GridDisplay& display_;
     Windows& windows_;
+    QLineEdit* clickedCell_ = nullptr;  // the last cell clicked, until the typing moves on
 };

@@ -22,6 +22,9 @@ public:
     // The Russian-layout character for a Latin-layout one; the character
     // itself when the key has no other meaning.
     static QChar Translate(QChar latin);
+    // The character a key typed into the program's text inputs gives: its
+    // translation while the layout is on.
+    QChar Read(QChar typed) const { return on_ ? Translate(typed) : typed; }
     // The character on the same key of the other layout: Russian for a
     // Latin one, Latin for a Russian one; the character itself when none.
     static QChar OtherLayout(QChar character);
