@@ -124,6 +124,23 @@ async function pressRussianKey(character, code) {
   await cdp.detach();
 }
 
+// Reloads the page once what it stored has reached the browser's storage.
+// The page stores at every key, but Chromium hands a page's local storage
+// writes on to its storage service in the background, so a reload a moment
+// after a write may start before them on a busy machine (a solver never
+// reloads that fast): the page is reloaded again until it reads back what
+// the last one held, for at most five seconds.
+async function reloadKeepingStorage() {
+  const stored = await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+  assert.notEqual(stored, '[]', 'the page stored nothing');
+  const deadline = Date.now() + 5000;
+  do {
+    await page.reload();
+    if (await page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort())) === stored) return;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  } while (Date.now() < deadline);
+}
+
 const cellSelector = ([x, y]) => `.cell[data-x="${x}"][data-y="${y}"]`;
 const letterAt = (cell) => page.$eval(cellSelector(cell), (e) => e.querySelector('.letter').textContent);
 const classesAt = (cell) => page.$eval(cellSelector(cell), (e) => Array.from(e.classList));
@@ -195,7 +212,7 @@ test('progress is kept in the browser and comes back after a reload', async () =
   const word = filledWord(1);
   await page.click(clueItem(word));
   await page.keyboard.type(onLatinKeys(word.answer));
-  await page.reload();
+  await reloadKeepingStorage();
   assert.deepEqual(await lettersOf(word), Array.from(word.answer));
 });
 
@@ -220,7 +237,7 @@ test('ЛАТ leaves Latin keys alone while Russian ones still go in', async () =
   assert.equal(await letterAt(word.cells[0]), '');
   await pressRussianKey('й', 'KeyQ');
   assert.equal(await letterAt(word.cells[0]), 'Й');
-  await page.reload();
+  await reloadKeepingStorage();
   assert.equal(await page.$eval('#layout', (e) => e.textContent), 'ЛАТ');
 });
 
