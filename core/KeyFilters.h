@@ -17,6 +17,10 @@ constexpr char kBackspace = 8;
 // (Ё/ё, digits, blanks, other Latin letters) is swallowed.
 std::optional<char> FilterAnswerKey(char key);
 
+// The longest question the record editor takes, in characters; an import
+// takes none longer.
+inline constexpr int kMaxQuestionLength = 255;
+
 // Question field: tab, line breaks, "?" and "*" are swallowed (a question is
 // one line of a record and sits between the two "*" of its clue line).
 std::optional<char> FilterQuestionKey(char key);

@@ -9,6 +9,7 @@
 #include "tests/ui/RecordEditorFixture.h"
 #include "tests/support/UserInput.h"
 #include "core/ClueLines.h"
+#include "core/KeyFilters.h"
 #include "core/TextFile.h"
 #include "render/Pictures.h"
 #include "ui/platform/FilteredInputs.h"
@@ -227,6 +228,20 @@ TEST_F(RecordEditor, PastedTextIsFilteredLikeTypedText) {
     QApplication::clipboard()->setText("ы ж1б");
     e.eAnswer1->paste();
     EXPECT_EQ(e.eAnswer1->text(), "ЫЖБ");
+}
+
+TEST_F(RecordEditor, AQuestionHoldsAtMostTheLongestQuestionTypedOrPasted) {
+    Click(4, 1);
+    auto& e = editor();
+    e.mQuest1->clear();
+    QApplication::clipboard()->setText(QString(300, QChar(u'ж')));
+    e.mQuest1->paste();
+    EXPECT_EQ(e.mQuest1->toPlainText(), QString(kMaxQuestionLength, QChar(u'ж')));
+    QTest::keyClicks(e.mQuest1, "ab");
+    EXPECT_EQ(e.mQuest1->toPlainText().size(), kMaxQuestionLength);
+    e.mQuest1->selectAll();  // typing over the selection replaces it
+    QTest::keyClicks(e.mQuest1, "ab");
+    EXPECT_EQ(e.mQuest1->toPlainText().size(), 2);
 }
 
 TEST_F(RecordEditor, ClicksBeforeAFillAreIgnored) {

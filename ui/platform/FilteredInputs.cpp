@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QValidator>
+#include <algorithm>
 
 #include "core/KeyFilters.h"
 #include "ui/platform/Text.h"
@@ -41,14 +42,22 @@ AnswerEdit::AnswerEdit(QWidget* parent) : QLineEdit(parent) { setValidator(new A
 
 QuestionMemo::QuestionMemo(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
 
+qsizetype QuestionMemo::Room() const {
+    const qsizetype kept = toPlainText().size() - textCursor().selectedText().size();
+    return std::max<qsizetype>(0, verdan::kMaxQuestionLength - kept);
+}
+
+// Characters beyond the longest question are dropped.
+void QuestionMemo::InsertWithinLimit(const QString& text) { insertPlainText(text.left(Room())); }
+
 void QuestionMemo::keyPressEvent(QKeyEvent* event) {
     // A question cannot hold a tab, so Ctrl+Tab enters what a pasted tab becomes.
-    if (IsCtrlTab(event)) insertPlainText(FromCp(verdan::FilterQuestionText("\t")));
+    if (IsCtrlTab(event)) InsertWithinLimit(FromCp(verdan::FilterQuestionText("\t")));
     if (IsLineKey(event->key())) return event->accept();
     if (IsTyping(event)) {
         const QString kept = FromCp(verdan::FilterQuestionText(ToCp(event->text())));
-        if (kept != event->text()) {
-            insertPlainText(kept);
+        if (kept != event->text() || kept.size() > Room()) {
+            InsertWithinLimit(kept);
             return event->accept();
         }
     }
@@ -56,7 +65,7 @@ void QuestionMemo::keyPressEvent(QKeyEvent* event) {
 }
 
 void QuestionMemo::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText()) insertPlainText(FromCp(verdan::FilterQuestionText(ToCp(source->text()))));
+    if (source->hasText()) InsertWithinLimit(FromCp(verdan::FilterQuestionText(ToCp(source->text()))));
 }
 
 }  // namespace platform

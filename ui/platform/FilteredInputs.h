@@ -16,7 +16,8 @@ public:
 
 // A one-line question field: Enter, "?" and "*" have no effect; Tab moves
 // on to the next control and Ctrl+Tab enters a blank, as a pasted tab or
-// line break becomes one. Pasted text loses "?" and "*" too.
+// line break becomes one. Pasted text loses "?" and "*" too. It holds at
+// most kMaxQuestionLength characters: what goes beyond is dropped.
 class QuestionMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -25,6 +26,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    qsizetype Room() const;
+    void InsertWithinLimit(const QString& text);
 };
 
 }  // namespace platform
