@@ -26,6 +26,7 @@ struct FileLimits {
     std::uintmax_t clueFile = 256 << 10;     // Question.rtf: every line is kept and shown in the memo,
                                              // which takes about 500 bytes a line
     std::uintmax_t sectionFile = 512 << 20;  // *.bs
+    std::uintmax_t ipuzFile = 1 << 20;       // *.ipuz: a 40 × 40 crossword with long questions takes 100 KB
 };
 // Any other file: the largest of the kinds.
 inline constexpr std::uintmax_t kAnyFileLimit = FileLimits{}.sectionFile;

@@ -31,14 +31,21 @@ struct IpuzCrossword {
     ProjectCells cells;              // its letters, '@' where a letter cell has none
     std::vector<std::string> clues;  // its clue list between the lines of Def.txt, as a fill lays it out
     CrosswordProperties properties;  // "title", "author" and "copyright"; empty where the file has none
+    std::string repairs;             // what the import changed, to tell the user (UTF-8); empty when nothing
 };
 
-// Reads an ipuz crossword. Refuses with a UserError naming the file and the
-// reason a file that is no ipuz crossword, a grid over 40 × 40, a word
+// Reads an ipuz crossword, also one wrapped as JSONP ("ipuz({...})").
+// Refuses with a UserError naming the file and the reason a file over its
+// limit, a file that is no ipuz crossword, a grid over 40 × 40, a word
 // shorter than 2 or longer than 9 letters, a character cp1251 cannot hold,
-// a cell of more than one letter, numbers or questions that do not follow
-// from the grid, and a grid the template editor could not draw.
-IpuzCrossword ReadIpuz(const std::filesystem::path& file, const std::vector<std::string>& defLines);
+// a cell of more than one letter or of a letter no word of the program
+// holds, a number in place of a letter, numbers or questions that do not
+// follow from the grid, a question with "?", "*" or a line break or longer
+// than the record editor takes, and a grid the template editor could not
+// draw. An empty question becomes "???", the mark of a word without one,
+// and `repairs` says so.
+IpuzCrossword ReadIpuz(const std::filesystem::path& file, const std::vector<std::string>& defLines,
+                       const FileLimits& limits = {});
 
 // The template an import writes: "<name>.shab" beside the ipuz file.
 std::filesystem::path IpuzTemplateFile(const std::filesystem::path& ipuzFile);

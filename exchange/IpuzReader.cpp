@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QSize>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "core/ClueList.h"
 #include "core/Cp1251.h"
 #include "core/Errors.h"
+#include "core/KeyFilters.h"
 #include "core/ShapeTemplate.h"
 #include "core/Slots.h"
 #include "core/TextFile.h"
@@ -92,9 +94,13 @@ IpuzCell PuzzleCell(QJsonValue v, const Markers& m, int x, int y) {
     return {true, *number};
 }
 
-// One letter, in upper case as the word bases hold them.
+// One letter, in upper case as the word bases hold them, and one that a word
+// of the program may hold (what the record editor's answer field takes).
 char SolutionLetter(QJsonValue v, const Markers& m, int x, int y) {
     if (v.isObject()) v = v.toObject()["value"];
+    if (v.isDouble() && v != m.empty)
+        Refuse("в клетке " + CellName(x, y) + " решения стоит число " + Text(v.toVariant().toString()) +
+               ", а не буква.");
     if (!v.isString() || v == m.block || v.toString().trimmed().isEmpty()) return kNoSolution;
     const QList<uint> characters = v.toString().toUcs4();
     if (characters.size() > 1)
@@ -107,6 +113,9 @@ char SolutionLetter(QJsonValue v, const Markers& m, int x, int y) {
     if (byte < 0)
         Refuse("букву «" + Text(letter) + "» в клетке " + CellName(x, y) +
                " нельзя записать в кодировке Windows-1251.");
+    if (FilterAnswerKey(static_cast<char>(byte)) != static_cast<char>(byte))
+        Refuse("в клетке " + CellName(x, y) + " стоит буква «" + Text(letter) +
+               "», а в словах программы бывают только русские буквы без «Ё».");
     return static_cast<char>(byte);
 }
 
@@ -157,32 +166,47 @@ std::string DirectionName(std::uint8_t direction) {
     return direction == kHorizontal ? " по горизонтали" : " по вертикали";
 }
 
-std::string Question(const QJsonValue& text, int number, std::uint8_t direction) {
+// The question of a word without one, as the clue line "n. *???*" holds it.
+constexpr char kNoQuestion[] = "???";
+
+// The words whose question the file leaves empty, as "3 по горизонтали".
+using MissingQuestions = std::vector<std::string>;
+
+std::string Question(const QJsonValue& text, int number, std::uint8_t direction, MissingQuestions& missing) {
     const std::string name = "вопрос " + std::to_string(number) + DirectionName(direction);
     if (!text.isString()) Refuse(name + " не является текстом.");
+    const QString trimmed = text.toString().trimmed();
+    if (trimmed.isEmpty() || trimmed == QString::fromLatin1(kNoQuestion)) {
+        missing.push_back(std::to_string(number) + DirectionName(direction));
+        return kNoQuestion;
+    }
     const Cp1251Encoding cp = Utf8ToCp1251(Text(text.toString()));
     if (!cp.ok())
         Refuse(name + " содержит символы, которых нет в кодировке Windows-1251.");
     for (const char c : cp.bytes)
-        if (c == '*' || static_cast<unsigned char>(c) < 32)
-            Refuse(name + (c == '*' ? " содержит «*»" : " содержит перевод строки или табуляцию") +
+        if (c == '*' || c == '?' || static_cast<unsigned char>(c) < 32)
+            Refuse(name + (c == '*' ? " содержит «*»" : c == '?' ? " содержит «?»" : " содержит перевод строки или табуляцию") +
                    ", а в вопросе их быть не может.");
+    if (cp.bytes.size() > static_cast<size_t>(kMaxQuestionLength))
+        Refuse(name + " длиннее " + std::to_string(kMaxQuestionLength) + " знаков (в нём " + std::to_string(cp.bytes.size()) +
+               "): длиннее вопрос в редакторе записей не вписать.");
     return cp.bytes;
 }
 
-void AddQuestion(Questions& questions, const QJsonValue& clue, std::uint8_t direction) {
+void AddQuestion(Questions& questions, const QJsonValue& clue, std::uint8_t direction, MissingQuestions& missing) {
     const bool pair = clue.isArray() && clue.toArray().size() >= 2;
     const QJsonValue number = pair ? clue.toArray()[0] : clue.toObject()["number"];
     const QJsonValue text = pair ? clue.toArray()[1] : clue.toObject()["clue"];
     const auto n = NumberOf(number);
     if (!n || *n == 0)
-        Refuse("у вопроса" + DirectionName(direction) + " «" + Text(text.toString()) + "» нет номера слова.");
-    if (!questions.emplace(*n, Question(text, *n, direction)).second)
+        Refuse("у вопроса" + DirectionName(direction) + " «" + Text(text.toString().left(kMaxQuestionLength)) +
+               "» нет номера слова.");
+    if (!questions.emplace(*n, Question(text, *n, direction, missing)).second)
         Refuse("вопрос " + std::to_string(*n) + DirectionName(direction) + " встречается дважды.");
 }
 
 // The questions of both directions: [0] across, [1] down.
-std::array<Questions, 2> ReadQuestions(const QJsonObject& root) {
+std::array<Questions, 2> ReadQuestions(const QJsonObject& root, MissingQuestions& missing) {
     std::array<Questions, 2> questions;
     const QJsonObject clues = root["clues"].toObject();
     for (auto list = clues.begin(); list != clues.end(); ++list) {
@@ -191,7 +215,7 @@ std::array<Questions, 2> ReadQuestions(const QJsonObject& root) {
             Refuse("список вопросов «" + Text(list.key()) + "»: слова идут только по горизонтали (Across) и по вертикали (Down).");
         const bool across = direction == QStringLiteral("Across");
         for (const QJsonValue clue : list.value().toArray())
-            AddQuestion(questions[across ? 0 : 1], clue, across ? kHorizontal : kVertical);
+            AddQuestion(questions[across ? 0 : 1], clue, across ? kHorizontal : kVertical, missing);
     }
     return questions;
 }
@@ -228,17 +252,46 @@ CrosswordProperties PropertiesOf(const QJsonObject& root) {
     return {Text(root["title"].toString()), Text(root["author"].toString()), Text(root["copyright"].toString())};
 }
 
-QJsonObject ParseRoot(const std::string& bytes) {
+// The JSON of a file served as JSONP, "ipuz({...})" with a name of any
+// script function: the object between the outer brackets.
+std::string_view WithoutJsonp(std::string_view bytes) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!bytes.empty() && isBlank(bytes.front())) bytes.remove_prefix(1);
+    while (!bytes.empty() && isBlank(bytes.back())) bytes.remove_suffix(1);
+    if (bytes.ends_with(';')) bytes.remove_suffix(1);
+    while (!bytes.empty() && isBlank(bytes.back())) bytes.remove_suffix(1);
+    size_t name = 0;
+    while (name < bytes.size() && (std::isalnum(static_cast<unsigned char>(bytes[name])) || bytes[name] == '_' ||
+                                   bytes[name] == '$' || bytes[name] == '.'))
+        ++name;
+    size_t open = name;
+    while (open < bytes.size() && isBlank(bytes[open])) ++open;
+    if (name == 0 || open == bytes.size() || bytes[open] != '(' || !bytes.ends_with(')')) return bytes;
+    return bytes.substr(open + 1, bytes.size() - open - 2);
+}
+
+QJsonObject ParseRoot(std::string_view bytes) {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error);
     if (doc.isNull())
         Refuse("это не файл JSON (ошибка в знаке " + std::to_string(error.offset + 1) + ": " + Text(error.errorString()) + ").");
     if (!doc.isObject()) Refuse("это не файл ipuz: в нём нет объекта JSON.");
     return doc.object();
 }
 
-IpuzCrossword Convert(const std::string& bytes, const std::vector<std::string>& defLines) {
-    const QJsonObject root = ParseRoot(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes);
+// What the import changed, in one message.
+std::string RepairsOf(const fs::path& file, const MissingQuestions& missing) {
+    if (missing.empty()) return {};
+    std::string words;
+    for (const std::string& word : missing) words += (words.empty() ? "" : ", ") + word;
+    return "В файле " + DisplayPath(file) + " нет вопросов к словам: " + words + ".\rВместо них стоит «" +
+           kNoQuestion + "»: впишите вопросы в редакторе записей.";
+}
+
+IpuzCrossword Convert(std::string_view bytes, const std::vector<std::string>& defLines, MissingQuestions& missing) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    const QJsonObject root = ParseRoot(WithoutJsonp(bytes));
     CheckKind(root);
     const QSize size = Dimensions(root);
     const IpuzCells cells = ReadCells(root, size);
@@ -253,17 +306,20 @@ IpuzCrossword Convert(const std::string& bytes, const std::vector<std::string>& 
             const IpuzCell& cell = cells[x + shaped.left - 1][y + shaped.top - 1];
             crossword.cells[x][y].Solution = cell.letter ? cell.solution : kNoCell;
         }
-    crossword.clues = ClueListOf(shaped.grid, ReadQuestions(root), defLines);
+    crossword.clues = ClueListOf(shaped.grid, ReadQuestions(root, missing), defLines);
     crossword.properties = PropertiesOf(root);
     return crossword;
 }
 
 }  // namespace
 
-IpuzCrossword ReadIpuz(const fs::path& file, const std::vector<std::string>& defLines) {
-    const std::string bytes = ReadFileBytes(file);
+IpuzCrossword ReadIpuz(const fs::path& file, const std::vector<std::string>& defLines, const FileLimits& limits) {
+    const std::string bytes = ReadFileBytes(file, limits.ipuzFile);
     try {
-        return Convert(bytes, defLines);
+        MissingQuestions missing;
+        IpuzCrossword crossword = Convert(bytes, defLines, missing);
+        crossword.repairs = RepairsOf(file, missing);
+        return crossword;
     } catch (const IpuzProblem& problem) {
         throw UserError("Файл " + DisplayPath(file) + " нельзя импортировать как кроссворд:\r" + problem.why);
     }

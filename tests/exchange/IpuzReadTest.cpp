@@ -111,6 +111,12 @@ TEST_F(IpuzFiles, RefusesWhatDoesNotFitTheProgramNamingTheFileAndTheReason) {
          "в клетке (4, 1) стоит «НЬ»: больше одной буквы в клетке (ребус)"},
         {"no letter", QJsonDocument(With(base, "solution", WithCell(solution, 4, 1, "7"))).toJson().toStdString(),
          "в клетке (4, 1) стоит «7», а не буква."},
+        {"number for a letter", QJsonDocument(With(base, "solution", WithCell(solution, 4, 1, 2))).toJson().toStdString(),
+         "в клетке (4, 1) решения стоит число 2, а не буква."},
+        {"Latin letter", QJsonDocument(With(base, "solution", WithCell(solution, 1, 1, "c"))).toJson().toStdString(),
+         "в клетке (1, 1) стоит буква «C», а в словах программы бывают только русские буквы без «Ё»."},
+        {"Ё", QJsonDocument(With(base, "solution", WithCell(solution, 1, 1, "ё"))).toJson().toStdString(),
+         "в клетке (1, 1) стоит буква «Ё»"},
         {"number moved", QJsonDocument(With(base, "puzzle", WithCell(WithCell(puzzle, 3, 1, 0), 4, 1, 2))).toJson().toStdString(),
          "нумерация не следует из сетки: в клетке (3, 1) нет номера, а должен стоять номер 2."},
         {"numbers swapped", QJsonDocument(With(base, "puzzle", WithCell(WithCell(puzzle, 1, 1, 2), 3, 1, 1))).toJson().toStdString(),
@@ -132,6 +138,14 @@ TEST_F(IpuzFiles, RefusesWhatDoesNotFitTheProgramNamingTheFileAndTheReason) {
         {"star in a clue",
          QJsonDocument(WithClues(base, {QJsonArray{1, "Живо*тное"}, QJsonArray{3, "Река"}}, kDown)).toJson().toStdString(),
          "вопрос 1 по горизонтали содержит «*», а в вопросе их быть не может."},
+        {"question mark in a clue",
+         QJsonDocument(WithClues(base, {QJsonArray{1, "Кто это?"}, QJsonArray{3, "Река"}}, kDown)).toJson().toStdString(),
+         "вопрос 1 по горизонтали содержит «?», а в вопросе их быть не может."},
+        {"clue longer than the editor takes",
+         QJsonDocument(WithClues(base, QJsonArray{QJsonArray{1, "Животное"}, QJsonArray{3, "Река"}},
+                                 QJsonArray{QJsonArray{1, QString(256, QChar(u'я'))}, QJsonArray{2, "Окно"}}))
+             .toJson().toStdString(),
+         "вопрос 1 по вертикали длиннее 255 знаков (в нём 256)"},
         {"line break in a clue",
          QJsonDocument(WithClues(base, {QJsonArray{1, "Живо\nтное"}, QJsonArray{3, "Река"}}, kDown)).toJson().toStdString(),
          "вопрос 1 по горизонтали содержит перевод строки или табуляцию"},
@@ -150,6 +164,42 @@ TEST_F(IpuzFiles, RefusesWhatDoesNotFitTheProgramNamingTheFileAndTheReason) {
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     }
     EXPECT_NE(RefusalOf([&] { Read(dir / "missing.ipuz"); }), "");
+}
+
+// A file of a few cells with one question of 50 MB is refused at its size,
+// before its JSON is read.
+TEST_F(IpuzFiles, AFileOverAMegabyteIsRefusedAtItsSize) {
+    const auto file = Write(WithClues(FourByFourIpuz(), QJsonArray{QJsonArray{1, QString(50 << 20, QChar('a'))}}, kDown));
+    const std::string message = RefusalOf([&] { Read(file); });
+    EXPECT_NE(message.find("слишком велик"), std::string::npos) << message.substr(0, 300);
+    EXPECT_NE(message.find("допускается не более 1 МБ"), std::string::npos) << message.substr(0, 300);
+}
+
+TEST_F(IpuzFiles, AJsonpWrappedFileIsReadAsItsObject) {
+    const std::string json = QJsonDocument(FourByFourIpuz()).toJson().toStdString();
+    for (const std::string& wrapped : {"ipuz(" + json + ")", "\n  ipuz (\n" + json + "\n);\n", "window.$cb_1(" + json + ");"}) {
+        const IpuzCrossword c = Read(dir.Write("p.ipuz", wrapped));
+        EXPECT_EQ(c.clues, FourByFourClues());
+        EXPECT_EQ(c.repairs, "");
+    }
+    for (const std::string& broken : {"ipuz(" + json, "(" + json + ")", "ipuz(" + json + "))"})
+        EXPECT_NE(RefusalOf([&] { Read(dir.Write("p.ipuz", broken)); }).find("это не файл JSON"), std::string::npos);
+}
+
+// An empty question (or the program's own mark "???") becomes the mark of
+// a word without a question, and the import says which.
+TEST_F(IpuzFiles, AnEmptyQuestionBecomesTheMarkOfAWordWithoutOneAndIsTold) {
+    const auto file = Write(WithClues(FourByFourIpuz(), {QJsonArray{1, ""}, QJsonArray{3, "Река"}},
+                                      {QJsonArray{1, " ??? "}, QJsonArray{2, "Окно"}}));
+    const IpuzCrossword c = Read(file);
+    auto expected = FourByFourClues();
+    expected[1] = Cp("1. *???*");
+    expected[6] = Cp("1. *???*");
+    EXPECT_EQ(c.clues, expected);
+    EXPECT_EQ(c.cells[1][1].Solution, Cp("С")[0]);  // the letters stay
+    EXPECT_EQ(c.repairs, "В файле " + DisplayPath(file) +
+                             " нет вопросов к словам: 1 по горизонтали, 1 по вертикали.\rВместо них стоит «???»: "
+                             "впишите вопросы в редакторе записей.");
 }
 
 }  // namespace

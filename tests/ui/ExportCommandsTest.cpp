@@ -1,6 +1,9 @@
 // "Экспорт в PDF...", "Экспорт в SVG...", "Печать...", "Экспорт в ipuz...",
 // "Экспорт в HTML...", "Импорт из ipuz..." and "Свойства кроссворда..." in
 // the main window.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -245,6 +248,27 @@ TEST_F(ExportCommands, AnIpuzExportImportsBackAsTheSameCrosswordWithItsTemplateB
     f.mode.PicturesSaved();
     ImportIpuz(ipuz, script);
     EXPECT_TRUE(script.Messages().empty()) << script.Texts().join("|").toStdString();
+}
+
+TEST_F(ExportCommands, AnImportThatRepairsAQuestionSaysSo) {
+    Script script;
+    OpenFilled(script);
+    const auto ipuz = ExportIpuz("four.ipuz", script);
+    form().mode.PicturesSaved();
+    QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(ipuz))).object();
+    QJsonObject clues = root["clues"].toObject();
+    QJsonArray across = clues["Across"].toArray();
+    across[0] = QJsonArray{across[0].toArray()[0], ""};
+    clues["Across"] = across;
+    root["clues"] = clues;
+    dir.Write("four.ipuz", QJsonDocument(root).toJson().toStdString());
+
+    ImportIpuz(ipuz, script);
+    EXPECT_EQ(script.Texts(), QStringList{"В файле " + platform::FromPath(ipuz) +
+                                          " нет вопросов к словам: 1 по горизонтали.\rВместо них стоит «???»: "
+                                          "впишите вопросы в редакторе записей."});
+    EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Information);
+    EXPECT_EQ(form().crossword.ClueLines()[1], Cp("1. *???*"));
 }
 
 TEST_F(ExportCommands, ImportAsksBeforeReplacingAnotherTemplateOfTheSameName) {

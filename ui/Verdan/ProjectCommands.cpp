@@ -160,4 +160,5 @@ void TForm1::ImportIpuz(const std::filesystem::path& file) {
     state.ExportMakesProject = true;
     state.TemplateFile = templateFile;
     ShowImportedCrossword(crossword.grid, crossword.cells, crossword.clues, ipuzFile);
+    if (!crossword.repairs.empty()) platform::ShowInformation(QString::fromStdString(crossword.repairs));
 }
