@@ -1,8 +1,12 @@
 // verdan-batch writing PDF, SVG and ipuz: beside the fill's files, and from
-// a project folder with convert.
+// a project folder with convert; and importing an ipuz into a project.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "core/ClueList.h"
 #include "core/CrosswordProperties.h"
@@ -22,6 +26,13 @@ namespace fs = std::filesystem;
 fs::path ToolDir() { return fs::path(VERDAN_BATCH_EXE).parent_path(); }
 fs::path Classic() { return ToolDir() / "Templates" / "Классический 15x15.shab"; }
 
+std::vector<std::string> FolderFileNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool IsWellFormedSvg(const fs::path& svg) {
     QXmlStreamReader xml(QByteArray::fromStdString(ReadBytes(svg)));
     bool root = false;
@@ -36,6 +47,11 @@ protected:
     ToolRun FillClassic(const fs::path& out) {
         return RunBatchTool({"fill", Arg(Classic()), "--seed", "1", "--out", Arg(out), "--pdf", Arg(out / "c.pdf"),
                              "--svg", Arg(out / "c.svg"), "--ipuz", Arg(out / "c.ipuz")});
+    }
+    // The same filled whole, with its ipuz only.
+    ToolRun FillClassicWhole(const fs::path& out) {
+        return RunBatchTool(
+            {"fill", Arg(Classic()), "--complete", "--seed", "1", "--out", Arg(out), "--ipuz", Arg(out / "c.ipuz")});
     }
     TempDir dir;
 };
@@ -127,6 +143,69 @@ TEST_F(BatchExport, AFailedOutputWritesNoneOfTheFiles) {
     EXPECT_FALSE(fs::exists(dir / "x.pdf"));
 }
 
+// The fill's ipuz imported into a folder: the template and a project whose
+// letters and clue list are those of the fill, which convert then reads.
+TEST_F(BatchExport, ImportWritesTheTemplateAndAProjectOfTheCrossword) {
+    const fs::path out = dir / "out";
+    ASSERT_EQ(FillClassicWhole(out).exitCode, 0);
+    const fs::path imported = dir / "imported" / "deeper";
+    const ToolRun run = RunBatchTool({"import", Arg(out / "c.ipuz"), "--out", Arg(imported)});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const fs::path shab = fs::canonical(imported) / "c.shab";
+    EXPECT_EQ(run.out, "Записаны файлы: " + shab.string() + ", " + (imported / "Question.rtf").string() + ", " +
+                           (imported / "Properties.txt").string() + ", " + (imported / "Main.cpr").string() + "\n");
+
+    const LoadedProject filled = ReadProject(out / kProjectFileName);
+    const LoadedProject project = ReadProject(imported / kProjectFileName);
+    EXPECT_EQ(project.TemplateFile, shab);
+    EXPECT_EQ(ReadBytes(shab), ReadBytes(Classic()));
+    EXPECT_EQ(project.clues, filled.clues);
+    EXPECT_EQ(ReadBytes(imported / kProjectFileName).substr(ReadBytes(imported / kProjectFileName).find('\n')),
+              ReadBytes(out / kProjectFileName).substr(ReadBytes(out / kProjectFileName).find('\n')));
+    EXPECT_EQ(ReadProjectProperties(imported, "").title, "Классический 15x15");
+    EXPECT_EQ(RunBatchTool({"convert", Arg(imported), "--ipuz", Arg(dir / "again.ipuz")}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(dir / "again.ipuz"), ReadBytes(out / "c.ipuz"));
+}
+
+// A refused file writes nothing, and a file the import repairs is told.
+TEST_F(BatchExport, ImportWritesAllOrNoneAndTellsWhatItRepaired) {
+    const fs::path out = dir / "out";
+    ASSERT_EQ(FillClassicWhole(out).exitCode, 0);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* refusal;
+    } refused[] = {
+        {"a question of 2 MB", "{\"clues\": {\"Across\": [[1, \"" + std::string(2 << 20, 'a') + "\"]]}}",
+         "слишком велик"},
+        {"no JSON", "ipuz(", "это не файл JSON"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        const fs::path file = dir.Write("bad.ipuz", r.bytes);
+        const ToolRun run = RunBatchTool({"import", Arg(file), "--out", Arg(dir / "none")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(r.refusal), std::string::npos) << run.err.substr(0, 300);
+        EXPECT_FALSE(fs::exists(dir / "none"));
+    }
+    fs::create_directories(dir / "taken/Main.cpr");  // the last file cannot be written
+    const ToolRun blocked = RunBatchTool({"import", Arg(out / "c.ipuz"), "--out", Arg(dir / "taken")});
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_EQ(FolderFileNames(dir / "taken"), std::vector<std::string>{"Main.cpr"});
+
+    QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(ReadBytes(out / "c.ipuz"))).object();
+    QJsonObject clues = root["clues"].toObject();
+    QJsonArray across = clues["Across"].toArray();
+    across[0] = QJsonArray{across[0].toArray()[0], ""};  // the first question emptied
+    clues["Across"] = across;
+    root["clues"] = clues;
+    const fs::path empty = dir.Write("empty.ipuz", QJsonDocument(root).toJson().toStdString());
+    const ToolRun repaired = RunBatchTool({"import", Arg(empty), "--out", Arg(dir / "repaired")});
+    ASSERT_EQ(repaired.exitCode, 0) << repaired.err;
+    EXPECT_NE(repaired.out.find("нет вопросов к словам: 1 по горизонтали.\nВместо них стоит «???»"), std::string::npos)
+        << repaired.out;
+}
+
 TEST_F(BatchExport, UsageErrorsExitWithTwo) {
     const QString t = Arg(Classic());
     const QStringList usageErrors[] = {
@@ -139,6 +218,9 @@ TEST_F(BatchExport, UsageErrorsExitWithTwo) {
         {"info", t, "--title", "Т"},
         {"fill", t, "--author", "две\nстроки"},
         {"convert", Arg(dir.path()), "--html"},
+        {"import"},                                    // no file
+        {"import", "a.ipuz", "--pdf", "x.pdf"},        // an export option
+        {"import", "a.ipuz", "b.ipuz"},
     };
     for (const QStringList& arguments : usageErrors) {
         const ToolRun run = RunBatchTool(arguments);

@@ -10,6 +10,7 @@ BatchCommand CommandOf(const std::string& name) {
     if (name == "info") return BatchCommand::Info;
     if (name == "fill") return BatchCommand::Fill;
     if (name == "convert") return BatchCommand::Convert;
+    if (name == "import") return BatchCommand::Import;
     if (name == "template") return BatchCommand::Template;
     if (name == "--help" || name == "-h") return BatchCommand::Help;
     throw UsageError(name.empty() ? "не указана команда." : "неизвестная команда «" + name + "».");
@@ -91,6 +92,7 @@ bool IsFillOption(const std::string& name) {
 bool TakesOption(BatchCommand command, const std::string& name) {
     if (command == BatchCommand::Template)
         return name == "--size" || name == "--symmetry" || name == "--density" || name == "--seed" || name == "--out";
+    if (command == BatchCommand::Import) return name == "--out";
     if (IsExchangeOption(name) || IsPropertyOption(name))
         return command == BatchCommand::Fill || command == BatchCommand::Convert;
     return command == BatchCommand::Fill && IsFillOption(name);
@@ -141,8 +143,14 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
     }
     if (parsed.command == BatchCommand::Template) return CheckTemplateArguments(parsed, positional, sizeGiven);
     const bool convert = parsed.command == BatchCommand::Convert;
-    if (positional.empty()) throw UsageError(convert ? "не указана папка проекта." : "не указан файл шаблона.");
+    const bool import = parsed.command == BatchCommand::Import;
+    if (positional.empty())
+        throw UsageError(convert ? "не указана папка проекта." : import ? "не указан файл ipuz." : "не указан файл шаблона.");
     if (positional.size() > 1) throw UsageError("лишний аргумент «" + positional[1] + "».");
+    if (import) {
+        parsed.importFile = positional.front();
+        return parsed;
+    }
     if (convert) {
         if (parsed.pdfFile.empty() && parsed.svgFile.empty() && parsed.ipuzFile.empty() && parsed.htmlFile.empty())
             throw UsageError("не указано, что записать: --pdf, --svg, --ipuz или --html.");
@@ -167,6 +175,7 @@ std::string UsageText() {
            "  verdan-batch convert ПАПКА [--pdf ФАЙЛ] [--svg ФАЙЛ] [--ipuz ФАЙЛ] [--html ФАЙЛ]\n"
            "  verdan-batch book --help     много кроссвордов сразу: книга, выпуск журнала\n"
            "                   [--title ТЕКСТ] [--author ТЕКСТ] [--copyright ТЕКСТ]\n"
+           "  verdan-batch import ФАЙЛ.ipuz [--out ПАПКА]\n"
            "  verdan-batch template --size ШxВ [--symmetry central|mirror|both|none]\n"
            "                   [--density low|medium|high] [--seed N] --out ФАЙЛ.shab\n"
            "\n"
@@ -189,6 +198,9 @@ std::string UsageText() {
            "--title, --author, --copyright  название, автор и строка об авторских правах\n"
            "      в заголовке страниц и в файлах; название по умолчанию — имя шаблона\n"
            "      (для convert — то, что записано в проекте).\n"
+           "import  читает кроссворд из ФАЙЛА ipuz и записывает в ПАПКУ (по умолчанию\n"
+           "      текущую) его шаблон ИМЯ.shab и проект из него: Main.cpr, Question.rtf и\n"
+           "      Properties.txt, если в файле есть название, автор или авторские права.\n"
            "Все файлы записываются вместе или ни один.\n"
            "template  строит новый шаблон ШxВ клеток (от 3 до 40 по каждой стороне), который\n"
            "      заполняется без пропусков из раздела General; --symmetry: central (по\n"

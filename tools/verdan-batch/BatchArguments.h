@@ -7,6 +7,7 @@
 //                     [--title TEXT] [--author TEXT] [--copyright TEXT]
 //   verdan-batch convert DIR [--pdf FILE] [--svg FILE] [--ipuz FILE] [--html FILE]
 //                     [--title TEXT] [--author TEXT] [--copyright TEXT]
+//   verdan-batch import FILE.ipuz [--out DIR]
 //   verdan-batch template --size WxH [--symmetry central|mirror|both|none] [--density low|medium|high]
 //                         [--seed N] --out FILE
 #include <cstdint>
@@ -22,7 +23,7 @@ namespace verdan::batch {
 
 inline constexpr double kDefaultTimeLimit = 10;
 
-enum class BatchCommand { Help, Info, Fill, Convert, Template };
+enum class BatchCommand { Help, Info, Fill, Convert, Import, Template };
 
 struct BatchArguments {
     BatchCommand command = BatchCommand::Help;
@@ -34,6 +35,7 @@ struct BatchArguments {
     std::optional<double> timeLimit;     // seconds the complete fill may search; none: kDefaultTimeLimit
     std::filesystem::path avoidFile;     // answers the complete fill leaves out, one a line; empty: none
     std::filesystem::path projectFolder;  // convert: the folder of an exported project
+    std::filesystem::path importFile;     // import: the ipuz file
     // The crossword in other forms, from the fill (with its four files) or
     // from the project; empty: not written.
     std::filesystem::path pdfFile;

@@ -256,6 +256,32 @@ void RunConvert(const BatchArguments& arguments, std::ostream& out) {
     out << '\n';
 }
 
+void RunImport(const BatchArguments& arguments, const fs::path& appDir, std::ostream& out) {
+    const IpuzCrossword crossword = ReadIpuz(arguments.importFile, ReadDefLines(appDir / "Def.txt"));
+    const fs::path& folder = arguments.outDir;
+    const fs::path templateFile = FullPath(folder / IpuzTemplateFile(arguments.importFile).filename());
+    Grid grid = crossword.grid;
+    PlaceProjectLetters(crossword.cells, grid);
+    std::vector<fs::path> names = {templateFile, folder / kClueFileName};
+    CreatedFolders created(folder);
+    AtomicFileSet files;
+    files.Add(templateFile, crossword.templateText);
+    files.Add(folder / kClueFileName, JoinLines(crossword.clues, true));
+    if (crossword.properties != CrosswordProperties{}) {
+        files.Add(folder / kPropertiesFileName, FormatProperties(crossword.properties));
+        names.push_back(folder / kPropertiesFileName);
+    }
+    // Renamed last, as by a fill: a Main.cpr in the folder means that all were written.
+    files.Add(folder / kProjectFileName, FormatProjectFile(TemplateLine(templateFile), grid));
+    names.push_back(folder / kProjectFileName);
+    files.Commit();
+    created.Keep();
+    out << "Записаны файлы: ";
+    for (size_t i = 0; i < names.size(); ++i) out << (i ? ", " : "") << DisplayPath(names[i]);
+    out << '\n';
+    if (!crossword.repairs.empty()) out << TerminalText(crossword.repairs) << '\n';
+}
+
 void RunTemplate(const BatchArguments& arguments, const fs::path& appDir, std::ostream& out) {
     TemplateRequest request = arguments.templateRequest;
     request.seed = arguments.seed ? *arguments.seed : ClockSeed();

@@ -75,6 +75,12 @@ void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, c
 // one) and writes the files of --pdf, --svg, --ipuz and --html, all or none; then "Записаны файлы: …" on `out`. Needs a QGuiApplication.
 void RunConvert(const BatchArguments& arguments, std::ostream& out);
 
+// Reads the ipuz file as "Импорт из ipuz..." does and writes into --out its
+// template "<name>.shab" and the project of it (Main.cpr naming that
+// template, Question.rtf, Properties.txt when the file gives any), all or
+// none; then "Записаны файлы: …" and what the import repaired on `out`.
+void RunImport(const BatchArguments& arguments, const std::filesystem::path& appDir, std::ostream& out);
+
 // Builds the template of --size, --symmetry, --density and --seed (none:
 // from the clock) that the complete fill completes from General, writes it
 // to --out, and tells "Шаблон WxH (слов: S, вариант N) записан в FILE" on `out`.

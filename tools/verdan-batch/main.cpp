@@ -1,5 +1,6 @@
 // verdan-batch: fills crossword templates and writes the window's files,
-// converts exported projects into PDF, SVG and ipuz, and builds templates,
+// converts exported projects into PDF, SVG and ipuz, imports ipuz files and
+// builds templates,
 // without a window. Exit status 0 on success, 1 on an error (its message on
 // standard error, nothing written), 2 on a usage error.
 #include <malloc.h>
@@ -152,6 +153,7 @@ int main(int argc, char* argv[]) {
             case BatchCommand::Info: PrintInfo(arguments.templateFile, std::cout); break;
             case BatchCommand::Fill: Fill(arguments, argv[0]); break;
             case BatchCommand::Convert: RunWithoutDisplay(argv[0], [&] { RunConvert(arguments, std::cout); }); break;
+            case BatchCommand::Import: RunImport(arguments, AppDir(), std::cout); break;
             case BatchCommand::Template: RunTemplate(arguments, AppDir(), std::cout); break;
         }
     });
