@@ -274,6 +274,30 @@ TEST_F(BuilderFiles, FailedSaveShowsTheErrorAndKeepsTheChangesUnsaved) {
     EXPECT_TRUE(b().SBSaveShab->isEnabled());
 }
 
+// "Сохранить" after a failed save, of either kind, asks where, starting at
+// the file that failed, instead of failing there again.
+TEST_F(BuilderFiles, AfterAFailedSaveTheNextSaveAsksStartingAtTheFileThatFailed) {
+    DrawExample();
+    for (QToolButton* failing : {b().SBSaveShab, b().SBSaveAsShab}) {
+        Script script;
+        const auto file = dir / "missing" / "t.shab";
+        script.File(platform::FromPath(file));
+        failing->click();
+        ASSERT_EQ(script.Messages().size(), 1u);
+        script.File(platform::FromPath(dir / "t.shab"));
+        b().SBSaveShab->click();
+        ASSERT_EQ(script.FileDialogs().size(), 2u);
+        EXPECT_EQ(script.FileDialogs()[1].folder, platform::FromPath(dir / "missing"));
+        EXPECT_EQ(script.FileDialogs()[1].fileName, "t.shab");
+        EXPECT_EQ(b().EditorFile, dir / "t.shab");
+        EXPECT_FALSE(b().SBSaveShab->isEnabled());
+        EXPECT_TRUE(std::filesystem::exists(dir / "t.shab"));
+        std::filesystem::remove(dir / "t.shab");
+        b().EditorFile.clear();
+        b().SBSaveShab->setEnabled(true);  // unsaved again
+    }
+}
+
 TEST_F(BuilderFiles, SaveAndDisplaceOfAnEmptyFieldAreRefused) {
     Draw(kHorizontal, 3, 3, 3);
     Press(3, 3, Qt::ShiftModifier);

@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QImage>
+#include <QTest>
 
 #include "core/TextFile.h"
 #include "render/Pictures.h"
 #include "tests/support/UiFixture.h"
+#include "tests/support/UserInput.h"
 #include "ui/Verdan/TForm1.h"
 
 namespace verdan::test {
@@ -144,6 +146,34 @@ TEST_F(PictureCommands, AFolderThatCannotBeCreatedIsReportedAndNothingIsWritten)
     EXPECT_TRUE(script.Texts()[0].contains(kFreePictureName)) << script.Texts()[0].toStdString();
     EXPECT_FALSE(std::filesystem::exists(dir / "no"));
     EXPECT_TRUE(f.Save->isEnabled());
+}
+
+// The next Ctrl+S after a failed "Сохранить как ..." asks where, starting
+// at the folder that failed, instead of failing there again.
+TEST_F(PictureCommands, AfterAFailedSaveTheNextSaveAsksStartingWhereItFailed) {
+    Script script;
+    OpenFilled(script);
+    auto& f = form();
+    dir.Write("locked", "a file, where a folder was expected");
+    script.File(platform::FromPath(dir / "locked" / "pictures"));
+    f.SaveAs->trigger();
+    ASSERT_EQ(script.Messages().size(), 1u);
+    const size_t dialogs = script.FileDialogs().size();
+    ShowActive(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    script.File(platform::FromPath(dir / "out"));
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(script.FileDialogs().size(), dialogs + 1);
+    EXPECT_EQ(script.FileDialogs().back().folder, platform::FromPath(dir / "locked"));
+    EXPECT_EQ(script.FileDialogs().back().fileName, "pictures");
+    EXPECT_TRUE(Written(dir / "out"));
+    EXPECT_FALSE(f.Save->isEnabled());
+    EXPECT_EQ(script.Messages().size(), 1u);
+    // Saved: the next change is saved there without a question.
+    f.crossword.SetPicturesUnsaved(true);
+    QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(script.FileDialogs().size(), dialogs + 1);
+    EXPECT_FALSE(f.Save->isEnabled());
 }
 
 }  // namespace

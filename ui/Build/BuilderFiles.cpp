@@ -2,6 +2,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
+#include <utility>
 
 #include "core/EditorField.h"
 #include "ui/Build/EditorTable.h"
@@ -42,15 +43,27 @@ void TBuilder::SBSaveShabClick() { SaveToEditorFile(); }
 
 bool TBuilder::SaveToEditorFile() {
     verdan::RequireWritableTemplate(field);
-    if (EditorFile.empty())
-        if (const auto name = platform::GetSaveFileName(this, TemplateDialog(QStringLiteral("Сохранить шаблон"))))
-            EditorFile = platform::ToPath(*name);
+    if (EditorFile.empty()) {
+        platform::FileDialogOptions options = TemplateDialog(QStringLiteral("Сохранить шаблон"));
+        options.failedPath = platform::FromPath(failedFile_);
+        if (const auto name = platform::GetSaveFileName(this, options)) EditorFile = platform::ToPath(*name);
+    }
     if (EditorFile.empty()) return false;
     // A failed write throws: the changes are not saved, so the button stays on.
-    verdan::WriteTemplate(field, EditorFile);
+    WriteEditorFile();
     SBSaveShab->setEnabled(false);
     History->setClean();
     return true;
+}
+
+void TBuilder::WriteEditorFile() {
+    try {
+        verdan::WriteTemplate(field, EditorFile);
+    } catch (...) {
+        failedFile_ = std::exchange(EditorFile, {});
+        throw;
+    }
+    failedFile_.clear();
 }
 
 void TBuilder::SBSaveAsShabClick() {
@@ -58,7 +71,7 @@ void TBuilder::SBSaveAsShabClick() {
     const auto name = platform::GetSaveFileName(this, TemplateDialog(QStringLiteral("Сохранить шаблон как")));
     if (!name) return;
     EditorFile = platform::ToPath(*name);
-    verdan::WriteTemplate(field, EditorFile);
+    WriteEditorFile();
 }
 
 // The question before unsaved changes are dropped; "Да" saves them first.

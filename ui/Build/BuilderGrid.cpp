@@ -59,6 +59,7 @@ void TBuilder::FormShow() {
     eDispX->setValue(1);
     eDispY->setValue(1);
     EditorFile.clear();
+    failedFile_.clear();
     const QString picture = platform::FromPath(state_.AppDir / "Panel" / "Panel_Small.bmp");
     CellPicture = QPixmap(picture);
     if (CellPicture->isNull()) {

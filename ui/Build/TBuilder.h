@@ -124,11 +124,15 @@ private:
     // Save: true when the file was written, false when the dialog was cancelled.
     bool SaveToEditorFile();
     bool SaveChangesOnRequest();
+    // Writes the field to EditorFile; when that fails, the file is forgotten
+    // (the next "Сохранить" asks where, starting at it) and the error goes on.
+    void WriteEditorFile();
     bool KeyPreview(QEvent* event);
     bool IsUpDownEdit(QWidget* widget) const;
 
     verdan::ProgramState& state_;
     Windows& windows_;
     bool spaceHeld_ = false;
+    std::filesystem::path failedFile_;  // the file a save last failed to write
     std::optional<verdan::EditorField> templateToShow_;  // by ExecWithTemplate, until the window shows
 };

@@ -17,12 +17,14 @@ constexpr int kPauseAfterSaveMs = 300;
 
 // SaveDialog: the name the user enters is the folder of the pictures. The
 // folder is created (one level; an existing one is simply used) and becomes
-// SaveDir; false when the dialog is cancelled.
+// SaveDir; false when the dialog is cancelled. After a failed save it
+// starts at the folder that failed.
 bool TForm1::ChooseSaveDir() {
     platform::FileDialogOptions options;
     options.title = QStringLiteral("Папка для рисунков кроссворда");
     options.folder = TemplatesFolder();
     options.filter = QStringLiteral("DirectoryName (*)");
+    options.failedPath = platform::FromPath(failedSaveDir_);
     const auto chosen = platform::GetFolderName(this, options);
     if (!chosen) return false;
     const std::filesystem::path folder = platform::ToPath(*chosen);
@@ -33,12 +35,22 @@ bool TForm1::ChooseSaveDir() {
 }
 
 // The three files, all or none: a missing cell picture or a folder that
-// cannot be written ends the command with its message and SaveDir kept.
+// cannot be written ends the command with its message. The folder is then
+// forgotten, so that the next "Сохранить" asks where instead of failing
+// again in the same place.
 void TForm1::SavePictures() {
     const QImage cellPicture = verdan::LoadCellPicture(state.DataFile(verdan::kBigCellPicture));
-    verdan::AtomicFileSet files;
-    verdan::AddCrosswordFiles(files, state.SaveDir, state.grid, cellPicture, verdan::PictureFonts(), crossword.ClueLines());
-    files.Commit();
+    try {
+        verdan::AtomicFileSet files;
+        verdan::AddCrosswordFiles(files, state.SaveDir, state.grid, cellPicture, verdan::PictureFonts(),
+                                  crossword.ClueLines());
+        files.Commit();
+    } catch (...) {
+        failedSaveDir_ = state.SaveDir.parent_path();
+        state.SaveDir.clear();
+        throw;
+    }
+    failedSaveDir_.clear();
     mode.PicturesSaved();
 }
 

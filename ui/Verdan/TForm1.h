@@ -175,6 +175,9 @@ private:
     void AlignQuestion(Qt::Alignment alignment);
     void ApplyQuestionAlignment(Qt::Alignment alignment);
     bool ChooseSaveDir();
+    // The folder a save of the pictures failed in, where the next choice
+    // starts; empty after a save that worked.
+    std::filesystem::path failedSaveDir_;
     // The project of `file`, else of the open dialog.
     std::optional<verdan::LoadedProject> ChooseProject(const DiscardQuestions& questions,
                                                        const std::filesystem::path& file = {});

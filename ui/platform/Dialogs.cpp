@@ -24,6 +24,7 @@ std::optional<QString> Remember(const FileDialogOptions& o, std::optional<QStrin
 }
 
 std::optional<QString> Scripted(const FileDialogOptions& o) {
+    Script::Active()->Record(ShownFileDialog{o.title, DialogStartFolder(o), DialogFileName(o)});
     return Remember(o, Script::Active()->TakeFile(o.title.isEmpty() ? o.filter : o.title));
 }
 
@@ -35,7 +36,7 @@ std::optional<QString> Run(QWidget* parent, const FileDialogOptions& o, QFileDia
                                                                           : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!o.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(o.defaultSuffix);
-    if (!o.fileName.isEmpty()) dialog.selectFile(o.fileName);
+    if (!DialogFileName(o).isEmpty()) dialog.selectFile(DialogFileName(o));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return Remember(o, dialog.selectedFiles().front());
 }
@@ -61,8 +62,13 @@ protected:
 }  // namespace
 
 QString DialogStartFolder(const FileDialogOptions& o) {
+    if (!o.failedPath.isEmpty()) return QFileInfo(o.failedPath).absolutePath();
     const QString last = ReadSetting(FolderKey(o)).toString();
     return last.isEmpty() ? o.folder : last;
+}
+
+QString DialogFileName(const FileDialogOptions& o) {
+    return o.failedPath.isEmpty() ? o.fileName : QFileInfo(o.failedPath).fileName();
 }
 
 std::optional<QString> GetFolderName(QWidget* parent, const FileDialogOptions& o) {
@@ -71,6 +77,7 @@ std::optional<QString> GetFolderName(QWidget* parent, const FileDialogOptions& o
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    if (!DialogFileName(o).isEmpty()) dialog.selectFile(DialogFileName(o));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return Remember(o, dialog.selectedFiles().front());
 }

@@ -19,10 +19,14 @@ struct FileDialogOptions {
     QString defaultSuffix;     // without the dot; empty for none
     QString fileName;          // save dialogs: the name offered, without a folder
     bool fileMustExist = true; // open dialogs: the chosen file must exist
+    // Where a save just failed: the dialog starts in its folder, offering
+    // its name, whatever it remembers.
+    QString failedPath;
 };
 
-// The folder the dialog of `options` starts in.
+// The folder the dialog of `options` starts in, and the name it offers.
 QString DialogStartFolder(const FileDialogOptions& options);
+QString DialogFileName(const FileDialogOptions& options);
 
 std::optional<QString> GetOpenFileName(QWidget* parent, const FileDialogOptions& options);
 std::optional<QString> GetSaveFileName(QWidget* parent, const FileDialogOptions& options);

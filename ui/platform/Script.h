@@ -22,6 +22,14 @@ struct ShownMessage {
     QString text;
 };
 
+// A file dialog as it would have opened: its title, the folder it starts in
+// and the name it offers.
+struct ShownFileDialog {
+    QString title;
+    QString folder;
+    QString fileName;
+};
+
 class Script {
 public:
     Script();
@@ -44,6 +52,7 @@ public:
     Script& Dialog(std::function<void(QDialog&)> drive);
 
     const std::vector<ShownMessage>& Messages() const { return messages_; }
+    const std::vector<ShownFileDialog>& FileDialogs() const { return fileDialogs_; }
     QStringList Texts() const;
     bool AllConsumed() const {
         return answers_.empty() && files_.empty() && fonts_.empty() && choices_.empty() && dialogs_.empty();
@@ -51,6 +60,7 @@ public:
 
     // Used by the message and dialog wrappers.
     void Record(MessageKind kind, const QString& text) { messages_.push_back({kind, text}); }
+    void Record(ShownFileDialog dialog) { fileDialogs_.push_back(std::move(dialog)); }
     bool TakeAnswer(const QString& question);
     std::optional<QString> TakeFile(const QString& what);
     std::optional<QFont> TakeFont();
@@ -60,6 +70,7 @@ public:
 private:
     Script* previous_;
     std::vector<ShownMessage> messages_;
+    std::vector<ShownFileDialog> fileDialogs_;
     std::deque<bool> answers_;
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QFont>> fonts_;
