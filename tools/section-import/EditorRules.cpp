@@ -31,22 +31,24 @@ bool IsIn(const std::vector<std::string>& words, std::string_view word) {
 
 // Words that govern a case other than the nominative.
 bool GovernsACase(std::string_view word) {
-    static const auto words = Cp1251Literals({
-        "в", "во", "на", "с", "со", "к", "ко", "о", "об", "обо", "от", "ото", "до", "из", "изо", "у", "за", "под",
-        "подо", "над", "при", "про", "без", "для", "через", "перед", "между", "после", "около", "вокруг", "против",
-        "среди", "ради", "вместо", "кроме", "сквозь", "возле", "мимо", "вдоль", "вне", "по", "хуже", "лучше",
-        "один", "одна", "одно", "одни", "два", "две", "двух", "три", "трех", "четыре", "пять", "пяти", "шесть", "семь",
-        "семи", "восемь", "девять", "десять", "десяти", "одиннадцать", "двенадцать", "тринадцать", "двадцать",
-        "тридцать", "сорок", "пятьдесят", "сто", "ста", "тысяча", "тысячи", "миллион", "оба", "обе", "полтора",
-        "несколько", "много", "мало", "сколько"});
+    static const auto words = Cp1251Literals(
+        {"в",          "во",         "на",       "с",        "со",      "к",         "ко",     "о",      "об",
+         "обо",        "от",         "ото",      "до",       "из",      "изо",       "у",      "за",     "под",
+         "подо",       "над",        "при",      "про",      "без",     "для",       "через",  "перед",  "между",
+         "после",      "около",      "вокруг",   "против",   "среди",   "ради",      "вместо", "кроме",  "сквозь",
+         "возле",      "мимо",       "вдоль",    "вне",      "по",      "хуже",      "лучше",  "один",   "одна",
+         "одно",       "одни",       "два",      "две",      "двух",    "три",       "трех",   "четыре", "пять",
+         "пяти",       "шесть",      "семь",     "семи",     "восемь",  "девять",    "десять", "десяти", "одиннадцать",
+         "двенадцать", "тринадцать", "двадцать", "тридцать", "сорок",   "пятьдесят", "сто",    "ста",    "тысяча",
+         "тысячи",     "миллион",    "оба",      "обе",      "полтора", "несколько", "много",  "мало",   "сколько"});
     return IsIn(words, word);
 }
 
 // A word that leaves the next one in the nominative: an adjective of that
 // case, a possessive one ("Сизифов", "Ахиллесова") or a conjunction.
 bool KeepsNominative(std::string_view word) {
-    static const auto endings = Cp1251Literals({"ый", "ий", "ой", "ая", "яя", "ое", "ее", "ые", "ие", "ов", "ев", "ин",
-                                                "ова", "ева", "ина", "ово", "ево", "ино", "ье", "ья", "ьи"});
+    static const auto endings = Cp1251Literals({"ый", "ий",  "ой",  "ая",  "яя",  "ое",  "ее",  "ые", "ие", "ов", "ев",
+                                                "ин", "ова", "ева", "ина", "ово", "ево", "ино", "ье", "ья", "ьи"});
     static const auto conjunctions = Cp1251Literals({"и", "или", "да", "а", "как", "не", "ни"});
     const std::string folded = FoldLower(word);
     return IsIn(conjunctions, folded) ||
@@ -54,19 +56,20 @@ bool KeepsNominative(std::string_view word) {
 }
 
 bool IsObliqueAdjective(std::string_view word) {
-    static const auto endings = Cp1251Literals({"ого", "его", "ому", "ему", "ыми", "ими", "ым", "им", "ой", "ей",
-                                                "ую", "юю", "ых", "их"});
+    static const auto endings =
+        Cp1251Literals({"ого", "его", "ому", "ему", "ыми", "ими", "ым", "им", "ой", "ей", "ую", "юю", "ых", "их"});
     const std::string folded = FoldLower(word);
     return folded.size() > 3 && std::ranges::any_of(endings, [&](const std::string& e) { return folded.ends_with(e); });
 }
 
 // Beginnings of the names of works: a fill-in that names one quotes a title.
 bool NamesAWork(std::string_view word) {
-    static const auto stems = Cp1251Literals({
-        "роман", "повест", "рассказ", "пьес", "поэм", "сказк", "сказочн", "фильм", "кинофильм", "опер", "балет",
-        "картин", "полотн", "песн", "стих", "комеди", "драм", "трагеди", "мультфильм", "оперетт", "симфони",
-        "хроник", "фреск", "басн", "книг", "мюзикл", "сериал", "романс", "новелл", "кантат", "сюит", "журнал",
-        "газет", "скульптур", "памятник", "цикл", "сборник", "мультик", "спектакл"});
+    static const auto stems =
+        Cp1251Literals({"роман",     "повест",    "рассказ",    "пьес",    "поэм",    "сказк",   "сказочн", "фильм",
+                        "кинофильм", "опер",      "балет",      "картин",  "полотн",  "песн",    "стих",    "комеди",
+                        "драм",      "трагеди",   "мультфильм", "оперетт", "симфони", "хроник",  "фреск",   "басн",
+                        "книг",      "мюзикл",    "сериал",     "романс",  "новелл",  "кантат",  "сюит",    "журнал",
+                        "газет",     "скульптур", "памятник",   "цикл",    "сборник", "мультик", "спектакл"});
     const std::string folded = FoldLower(word);
     return std::ranges::any_of(stems, [&](const std::string& s) { return folded.starts_with(s); });
 }
@@ -80,9 +83,12 @@ LineMarks ParseMarks(std::string_view column) {
     while (!column.empty()) {
         const size_t comma = column.find(',');
         const std::string mark = FoldLower(TrimBlanks(column.substr(0, comma)));
-        if (mark == form) marks.formChecked = true;
-        else if (mark == oneWord) marks.oneWord = true;
-        else if (!mark.empty() && marks.unknown.empty()) marks.unknown = mark;
+        if (mark == form)
+            marks.formChecked = true;
+        else if (mark == oneWord)
+            marks.oneWord = true;
+        else if (!mark.empty() && marks.unknown.empty())
+            marks.unknown = mark;
         column = comma == std::string_view::npos ? std::string_view() : column.substr(comma + 1);
     }
     return marks;
@@ -106,8 +112,8 @@ std::optional<std::string> FillInStyleProblem(std::string_view clue) {
 }
 
 bool HasUnmarkedGap(std::string_view clue) {
-    static const auto endings = Cp1251Literals({"ая", "яя", "ое", "ее", "ый", "ий", "ой", "ые", "ие", "ов", "ев", "ин",
-                                                "ова", "ева", "ина", "ово", "ево", "ино", "ья", "ье", "ьи"});
+    static const auto endings = Cp1251Literals({"ая", "яя",  "ое",  "ее",  "ый",  "ий",  "ой",  "ые", "ие", "ов", "ев",
+                                                "ин", "ова", "ева", "ина", "ово", "ево", "ино", "ья", "ье", "ьи"});
     const size_t dash = clue.find(kSourceDash);
     if (IsFillIn(clue) || dash == std::string_view::npos) return false;
     const std::string_view before = TrimBlanks(clue.substr(0, dash));

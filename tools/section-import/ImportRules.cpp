@@ -110,7 +110,8 @@ bool StemsMatch(std::string shorter, std::string longer, bool inside = true) {
 const std::vector<std::string>& StackedPrefixes() {
     static const auto prefixes = [] {
         auto out = Prefixes();
-        for (auto& p : Cp1251Literals({"недо", "пред", "обо", "ото", "изо", "низ", "нис", "не", "о", "с"})) out.push_back(p);
+        for (auto& p : Cp1251Literals({"недо", "пред", "обо", "ото", "изо", "низ", "нис", "не", "о", "с"}))
+            out.push_back(p);
         return out;
     }();
     return prefixes;
@@ -126,28 +127,32 @@ struct Root {
     bool part = true;
 };
 
-constexpr size_t kMinAlternated = 4;   // stems this long are compared under alternation
-constexpr size_t kMinHalf = 3;         // each half of a compound holds a root this long
+constexpr size_t kMinAlternated = 4;  // stems this long are compared under alternation
+constexpr size_t kMinHalf = 3;        // each half of a compound holds a root this long
 
 void AddRest(std::string_view rest, std::vector<Root>& roots) {
     std::string stem = StemOf(rest);
-    if (stem.size() >= kMinOneLetterRest) roots.push_back({std::move(stem), false});
-    else if (stem.size() >= kMinPrefixedRest) roots.push_back({std::move(stem), true});
+    if (stem.size() >= kMinOneLetterRest)
+        roots.push_back({std::move(stem), false});
+    else if (stem.size() >= kMinPrefixedRest)
+        roots.push_back({std::move(stem), true});
 }
 
 // The stem of a word with its longest ending cut off, down to one letter.
 std::string BareStem(std::string_view word) {
     for (const auto& ending : Endings())
-        if (word.size() > ending.size() && word.ends_with(ending)) return std::string(word.substr(0, word.size() - ending.size()));
+        if (word.size() > ending.size() && word.ends_with(ending))
+            return std::string(word.substr(0, word.size() - ending.size()));
     return std::string(word);
 }
 
 // Suffixes after an "о" or "е" that make no second root ("бодр-ость",
 // "движ-ение", "дев-очка", "пятёр-очник", "город-овой").
 bool IsSuffixAfterLink(std::string_view part) {
-    static const auto suffixes = Cp1251Literals({"с", "ск", "ст", "сть", "ств", "н", "ныш", "нушк", "ушк", "ни", "чк", "чек", "чик", "чиц", "чник", "чниц",
-                                                 "нник", "нниц", "ниц", "ник", "в", "вик", "вк", "вец", "вц", "вщик", "вщиц",
-                                                 "вник", "вниц", "нок", "нк", "ньк", "ват", "вин", "к", "ты"});
+    static const auto suffixes =
+        Cp1251Literals({"с",   "ск",   "ст",   "сть",  "ств",  "н",    "ныш", "нушк", "ушк", "ни",  "чк", "чек",
+                        "чик", "чиц",  "чник", "чниц", "нник", "нниц", "ниц", "ник",  "в",   "вик", "вк", "вец",
+                        "вц",  "вщик", "вщиц", "вник", "вниц", "нок",  "нк",  "ньк",  "ват", "вин", "к",  "ты"});
     const std::string once = BareStem(part);
     const std::string twice = BareStem(once);  // "чник-ов-у"
     return std::ranges::find(suffixes, once) != suffixes.end() || std::ranges::find(suffixes, twice) != suffixes.end();
@@ -191,9 +196,9 @@ std::vector<Root> DeepRoots(std::string_view word) {
 // The stem with the full vowel forms reduced ("дерев" -> "древ", "голов" ->
 // "глав") and "ы" as "и".
 std::string Alternated(std::string stem) {
-    static const std::pair<std::string, std::string> full[] = {
-        {Cp1251Literal("ере"), Cp1251Literal("ре")}, {Cp1251Literal("оло"), Cp1251Literal("ла")},
-        {Cp1251Literal("оро"), Cp1251Literal("ра")}};
+    static const std::pair<std::string, std::string> full[] = {{Cp1251Literal("ере"), Cp1251Literal("ре")},
+                                                               {Cp1251Literal("оло"), Cp1251Literal("ла")},
+                                                               {Cp1251Literal("оро"), Cp1251Literal("ра")}};
     for (const auto& [from, to] : full)
         for (size_t at = stem.find(from); at != std::string::npos; at = stem.find(from, at + to.size()))
             stem.replace(at, from.size(), to);
@@ -205,8 +210,8 @@ std::string Alternated(std::string stem) {
 // Suffixes of participles and verbal nouns after a three-letter root of a
 // compound ("стекло-дув" / "вы-дувающий").
 bool StartsWithVerbSuffix(std::string_view rest) {
-    static const auto suffixes = Cp1251Literals({"ающ", "яющ", "ующ", "ющ", "ащ", "ящ", "ивш", "авш", "ени", "ани",
-                                                 "ать", "ить", "еть", "ыва", "ива"});
+    static const auto suffixes = Cp1251Literals(
+        {"ающ", "яющ", "ующ", "ющ", "ащ", "ящ", "ивш", "авш", "ени", "ани", "ать", "ить", "еть", "ыва", "ива"});
     return std::ranges::any_of(suffixes, [rest](const std::string& s) { return rest.starts_with(s); });
 }
 
@@ -214,8 +219,10 @@ bool RootsMatch(const Root& a, const Root& b) {
     if (a.exact || b.exact) return a.stem == b.stem;
     const bool inside = !a.part && !b.part;
     if (StemsMatch(a.stem, b.stem, inside)) return true;
-    const auto& [shorter, longer] = a.stem.size() <= b.stem.size() ? std::tie(a.stem, b.stem) : std::tie(b.stem, a.stem);
-    if (shorter.size() == kMinHalf && longer.starts_with(shorter) && StartsWithVerbSuffix(longer.substr(shorter.size())))
+    const auto& [shorter, longer] =
+        a.stem.size() <= b.stem.size() ? std::tie(a.stem, b.stem) : std::tie(b.stem, a.stem);
+    if (shorter.size() == kMinHalf && longer.starts_with(shorter) &&
+        StartsWithVerbSuffix(longer.substr(shorter.size())))
         return true;
     return shorter.size() >= kMinAlternated && StemsMatch(Alternated(a.stem), Alternated(b.stem), inside);
 }
@@ -251,7 +258,8 @@ bool Covers(std::string_view answer, const std::vector<std::string>& words, size
     const std::string& w = words[word];
     if (initials) return w.front() == answer.front() && Covers(answer.substr(1), words, word + 1, true, pieces + 1);
     for (size_t k = 2; k <= std::min(w.size(), answer.size()); ++k)
-        if (answer.starts_with(std::string_view(w).substr(0, k)) && Covers(answer.substr(k), words, word + 1, false, pieces + 1))
+        if (answer.starts_with(std::string_view(w).substr(0, k)) &&
+            Covers(answer.substr(k), words, word + 1, false, pieces + 1))
             return true;
     return false;
 }
@@ -324,7 +332,8 @@ std::vector<std::string_view> WordsOf(std::string_view text) {
 
 namespace {
 
-bool AnyWordShares(std::string_view answer, std::string_view phrase, bool (*shares)(std::string_view, std::string_view)) {
+bool AnyWordShares(std::string_view answer, std::string_view phrase,
+                   bool (*shares)(std::string_view, std::string_view)) {
     const auto words = WordsOf(phrase);
     const size_t shortest = words.size() > 1 ? std::min(kMinPhraseWord, answer.size()) : 1;
     return std::any_of(words.begin(), words.end(), [&](std::string_view w) {
@@ -334,9 +343,13 @@ bool AnyWordShares(std::string_view answer, std::string_view phrase, bool (*shar
 
 }  // namespace
 
-bool PhraseSharesStem(std::string_view answer, std::string_view phrase) { return AnyWordShares(answer, phrase, SharesStem); }
+bool PhraseSharesStem(std::string_view answer, std::string_view phrase) {
+    return AnyWordShares(answer, phrase, SharesStem);
+}
 
-bool PhraseSharesRoot(std::string_view answer, std::string_view phrase) { return AnyWordShares(answer, phrase, SharesRoot); }
+bool PhraseSharesRoot(std::string_view answer, std::string_view phrase) {
+    return AnyWordShares(answer, phrase, SharesRoot);
+}
 
 bool SpellsAbbreviation(std::string_view answer, std::string_view phrase) {
     std::vector<std::string> words;

@@ -54,7 +54,8 @@ std::optional<LineProblem> RuleProblem(const ListLine& line, const std::string& 
     if (checks.IsExcluded(line.word)) return LineProblem{"исключённое слово"};
     if (!IsCleanClue(line.clue)) return LineProblem{"вопрос пуст или содержит табуляцию, «?» или «*»"};
     if (WordsOf(line.clue).empty()) return LineProblem{"в вопросе нет ни одного русского слова"};
-    if (const auto w = ExcludedWordOf(line.clue, checks)) return LineProblem{"вопрос содержит исключённое слово", Cp1251ToUtf8(*w)};
+    if (const auto w = ExcludedWordOf(line.clue, checks))
+        return LineProblem{"вопрос содержит исключённое слово", Cp1251ToUtf8(*w)};
     if (PhraseSharesStem(answer, line.clue)) return LineProblem{"вопрос содержит корень ответа"};
     if (!checks.IsNounOrName(line.word))
         return LineProblem{checks.dictionary.Knows(line.word) ? "не существительное и не имя" : "слова нет в словаре"};
@@ -73,7 +74,8 @@ std::optional<std::string> FillInProblem(const ListLine& line) {
     return std::nullopt;
 }
 
-std::optional<std::string> ShortClueRuleProblem(const ListLine& line, const std::string& answer, const ListChecks& checks) {
+std::optional<std::string> ShortClueRuleProblem(const ListLine& line, const std::string& answer,
+                                                const ListChecks& checks) {
     if (auto problem = ShortClueProblem(line.shortClue)) return problem;
     if (PhraseSharesRoot(answer, line.shortClue)) return "короткий вопрос содержит корень ответа";
     if (ExcludedWordOf(line.shortClue, checks)) return "короткий вопрос содержит исключённое слово";
@@ -83,14 +85,16 @@ std::optional<std::string> ShortClueRuleProblem(const ListLine& line, const std:
 // Why a line breaks a rule of the editor's, or nothing.
 std::optional<std::string> EditorProblem(const ListLine& line, const std::string& answer, const ListChecks& checks) {
     if (!line.marks.unknown.empty()) return "неизвестная пометка «" + Cp1251ToUtf8(line.marks.unknown) + "»";
-    if (PhraseSharesRoot(answer, line.clue)) return "вопрос содержит корень ответа: второй корень, чередование, приставки";
+    if (PhraseSharesRoot(answer, line.clue))
+        return "вопрос содержит корень ответа: второй корень, чередование, приставки";
     if (SpellsAbbreviation(answer, line.clue)) return "вопрос расшифровывает сокращение";
     if (checks.dictionary.IsAbbreviation(line.word) && !checks.abbreviations.contains(FoldLower(line.word)))
         return "сокращение не из списка принятых";
     if (HasUsageLabel(line.clue)) return "помета в скобках";
     if (auto fillIn = FillInProblem(line)) return fillIn;
     if (IsOneWordClue(line.clue) != line.marks.oneWord)
-        return line.marks.oneWord ? "пометка «одно» у вопроса из нескольких слов" : "вопрос из одного слова (пометка «одно»)";
+        return line.marks.oneWord ? "пометка «одно» у вопроса из нескольких слов"
+                                  : "вопрос из одного слова (пометка «одно»)";
     return ShortClueRuleProblem(line, answer, checks);
 }
 
@@ -173,8 +177,8 @@ int ImportWordList(const std::filesystem::path& file, const ListChecks& checks, 
     }
     if (oneWord * 100 > records * kMaxOneWordPercent) {
         problems << DisplayPath(file) << ": " << (checks.editorRulesReported ? "замечание: " : "")
-                 << "пометка «одно» у " << oneWord << " записей из " << records << ", больше "
-                 << kMaxOneWordPercent << " %\n";
+                 << "пометка «одно» у " << oneWord << " записей из " << records << ", больше " << kMaxOneWordPercent
+                 << " %\n";
         if (!checks.editorRulesReported) ++brokenLines;
     }
     return brokenLines;

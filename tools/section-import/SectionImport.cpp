@@ -54,12 +54,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--accept") options.accept = args[++i];
         else if (arg == "--dic") options.dictionary = args[++i];
         else if (arg == "--exclude") options.exclude = args[++i];
-        else if (arg == "--abbreviations") options.abbreviations = args[++i];
+        else if (arg == "--abbreviations")
+            options.abbreviations = args[++i];
         else if (arg == "--editor-rules") {
             if (args[++i] != "report") return std::nullopt;
             options.editorRulesReported = true;
-        } else if (arg == "--strict") options.strict = true;
-        else if (arg == "--check") options.checkOnly = true;
+        } else if (arg == "--strict")
+            options.strict = true;
+        else if (arg == "--check")
+            options.checkOnly = true;
         else if (arg.starts_with("--")) return std::nullopt;
         else positional.push_back(arg);
     }
@@ -71,8 +74,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
 int Import(const Options& options, std::ostream& out, std::ostream& err) {
     const SpellDictionary dictionary = SpellDictionary::Read(options.dictionary);
     const auto wordSet = [](const auto& file) { return file ? ReadWordSet(*file) : WordSet(); };
-    const ListChecks checks{dictionary, wordSet(options.accept), wordSet(options.exclude), wordSet(options.abbreviations),
-                            options.editorRulesReported && !options.checkOnly};
+    const ListChecks checks{dictionary, wordSet(options.accept), wordSet(options.exclude),
+                            wordSet(options.abbreviations), options.editorRulesReported && !options.checkOnly};
     SectionBuilder section;
     ImportReport report;
     int brokenLines = 0;

@@ -28,8 +28,10 @@ TEST(EditorRules, AFillInHasOneSpacedEllipsisAndItsSourceAfterADash) {
     };
     for (const auto& c : cases) {
         const auto problem = FillInStyleProblem(Cp(c.clue));
-        if (*c.problem == '\0') EXPECT_FALSE(problem) << c.clue << ": " << *problem;
-        else EXPECT_TRUE(problem && problem->starts_with(c.problem)) << c.clue;
+        if (*c.problem == '\0')
+            EXPECT_FALSE(problem) << c.clue << ": " << *problem;
+        else
+            EXPECT_TRUE(problem && problem->starts_with(c.problem)) << c.clue;
     }
     // A lone adjective before the source is a gap left unmarked.
     for (const char* unmarked : {"Пиковая — у Пушкина", "Тихий — у Шолохова", "Куликово — в цикле Блока",
@@ -47,14 +49,14 @@ TEST(EditorRules, FillInsThatLikelyNeedAnotherFormOfTheAnswerAskForACheck) {
         const char* clue;
         bool check;
     } cases[] = {
-        {"Дама с … — рассказ Чехова", true},         // a preposition
-        {"Двенадцать … — пьеса-сказка Маршака", true}, // a numeral
-        {"Надоел хуже горькой … — поговорка", true},  // an oblique adjective before the gap
-        {"Джентльмены … — фильм Данелии", true},     // a title
+        {"Дама с … — рассказ Чехова", true},            // a preposition
+        {"Двенадцать … — пьеса-сказка Маршака", true},  // a numeral
+        {"Надоел хуже горькой … — поговорка", true},    // an oblique adjective before the gap
+        {"Джентльмены … — фильм Данелии", true},        // a title
         {"«Мой … самых честных правил» — Пушкин", true},
-        {"Записки … — Тургенев", true},               // a noun governs the gap
-        {"Сизифов … — бесплодная работа", false},     // a possessive adjective does not
-        {"Тель-… — город в Израиле", false},          // nor half of a hyphenated name
+        {"Записки … — Тургенев", true},            // a noun governs the gap
+        {"Сизифов … — бесплодная работа", false},  // a possessive adjective does not
+        {"Тель-… — город в Израиле", false},       // nor half of a hyphenated name
         {"… Санд — французская писательница", false},
         {"Стреляный … — о бывалом человеке", false},
         {"Пятое … 3 — ", true},

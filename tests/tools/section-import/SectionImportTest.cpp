@@ -59,8 +59,9 @@ TEST_F(SectionImport, ListLinesBecomeSortedRecordsAndBadLinesAreNamed) {
     const auto bs = dir / "Pets.bs";
     ASSERT_EQ(Run({"--list", list.string(), bs.string()}), 0) << err.str();
     const SectionFile section = ReadSectionFile(bs);
-    EXPECT_EQ(test::RecordLines(section), (std::vector<std::string>{Cp("КОТ\t\tДомашний мурлыка"), Cp("МОСКВА\t\tСтолица России"),
-                                                         Cp("ПАЛЬТО\t\tВерхняя одежда"), Cp("СОБАКА\t\tДруг человека")}));
+    EXPECT_EQ(test::RecordLines(section),
+              (std::vector<std::string>{Cp("КОТ\t\tДомашний мурлыка"), Cp("МОСКВА\t\tСтолица России"),
+                                        Cp("ПАЛЬТО\t\tВерхняя одежда"), Cp("СОБАКА\t\tДруг человека")}));
     ExpectProblems({"list.txt:6: слово повторяется в списке", "list.txt:7: не слово из 2–9 русских букв",
                     "list.txt:8: вопрос пуст или содержит", "list.txt:9: слова нет в словаре", "list.txt:10: вопрос пуст",
                     "list.txt:11: не существительное и не имя", "list.txt:12: вопрос содержит корень ответа",
@@ -91,7 +92,8 @@ TEST_F(SectionImport, ListsOfOneSectionShareNoQuestionBetweenAnswersOfOneLength)
 
 TEST_F(SectionImport, ExcludedWordsStayOutOfAnswersAndQuestionsInAnyForm) {
     const auto excluded = dir.Write("excluded.txt", "# грубые слова\nстерва\n");
-    const auto list = dir.Write("list.txt", "стерва\tГрубое слово\nкот\tДомашний мурлыка\nсобака\tЗлее стервой не бывает\n");
+    const auto list =
+        dir.Write("list.txt", "стерва\tГрубое слово\nкот\tДомашний мурлыка\nсобака\tЗлее стервой не бывает\n");
     const auto bs = dir / "Pets.bs";
     ASSERT_EQ(Run({"--exclude", excluded.string(), "--list", list.string(), bs.string()}), 0) << err.str();
     EXPECT_EQ(test::RecordLines(ReadSectionFile(bs)), std::vector<std::string>{Cp("КОТ\t\tДомашний мурлыка")});
@@ -110,22 +112,23 @@ TEST_F(SectionImport, TheEditorsRulesReadTheShortQuestionAndTheMarksAndKeepTheQu
     dic = dir.Write("ru.dic", "9\nкот/K\nсобака/H\nлес/K\nпес/K\nЭВМ\nСССР\nМосква/H\nдом/K\nшар/K\n");
     const auto abbreviations = dir.Write("abbr.txt", "# известные\nСССР\n");
     const auto list = dir.Write("list.txt",
-                                "кот\tДомашний зверь, ловящий мышей\tМурлыка\n"    // 1 kept, the short question unread
-                                "собака\tВерный друг, что лает\t\t\n"              // 2 empty short question and marks
-                                "пес\tДруг\n"                                        // 3 one word, unmarked
-                                "ЭВМ\tБольшая счётная машина\n"                     // 4 not an accepted abbreviation
-                                "СССР\tДержава с Москвой в столице\n"                // 5 an accepted one
-                                "Москва\tСтолица (устар.) России\n"                  // 6 a label
-                                "дом\tДядин … — поговорка\t\tформа\n"              // 7 checked
-                                "шар\tДевочка на … — картина Пикассо\tГлобус\tпроверено\n"); // 8 an unknown mark
+                                "кот\tДомашний зверь, ловящий мышей\tМурлыка\n"  // 1 kept, the short question unread
+                                "собака\tВерный друг, что лает\t\t\n"            // 2 empty short question and marks
+                                "пес\tДруг\n"                                    // 3 one word, unmarked
+                                "ЭВМ\tБольшая счётная машина\n"                  // 4 not an accepted abbreviation
+                                "СССР\tДержава с Москвой в столице\n"            // 5 an accepted one
+                                "Москва\tСтолица (устар.) России\n"              // 6 a label
+                                "дом\tДядин … — поговорка\t\tформа\n"            // 7 checked
+                                "шар\tДевочка на … — картина Пикассо\tГлобус\tпроверено\n");  // 8 an unknown mark
     const auto bs = dir / "Mix.bs";
     const std::vector<std::string> lists{"--abbreviations", abbreviations.string(), "--list", list.string()};
     auto args = lists;
     args.insert(args.begin(), "--strict");
     args.push_back(bs.string());
     EXPECT_EQ(Run(args), 1);
-    ExpectProblems({"list.txt:3: вопрос из одного слова (пометка «одно»)", "list.txt:4: сокращение не из списка принятых",
-                    "list.txt:6: помета в скобках", "list.txt:8: неизвестная пометка «проверено»"});
+    ExpectProblems({"list.txt:3: вопрос из одного слова (пометка «одно»)",
+                    "list.txt:4: сокращение не из списка принятых", "list.txt:6: помета в скобках",
+                    "list.txt:8: неизвестная пометка «проверено»"});
     for (const char* kept : {"list.txt:1:", "list.txt:2:", "list.txt:5:", "list.txt:7:"})
         EXPECT_EQ(err.str().find(kept), std::string::npos) << kept << "\n" << err.str();
     EXPECT_FALSE(std::filesystem::exists(bs));
@@ -147,8 +150,9 @@ TEST_F(SectionImport, TheEditorsRulesReadTheShortQuestionAndTheMarksAndKeepTheQu
 }
 
 TEST_F(SectionImport, AcceptedOneWordQuestionsStayAFewPerCentOfAList) {
-    const auto list = dir.Write("list.txt", "кот\tМурлыка\t\tодно\nлес\tРоща\t\tодно\nпес\tБарбос\t\tодно\n"
-                                            "собака\tДворняга\t\tодно\n");
+    const auto list = dir.Write("list.txt",
+                                "кот\tМурлыка\t\tодно\nлес\tРоща\t\tодно\nпес\tБарбос\t\tодно\n"
+                                "собака\tДворняга\t\tодно\n");
     EXPECT_EQ(Run({"--strict", "--list", list.string(), (dir / "Few.bs").string()}), 1);
     ExpectProblems({"list.txt: пометка «одно» у 4 записей из 4, больше 3 %"});
 }
