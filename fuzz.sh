@@ -19,6 +19,7 @@ for target in build-fuzz/fuzz/*Fuzz; do
     Section*|BaseHeader*) seeds=(fuzz/seeds/section/*) ;;
     Project*) seeds=(fuzz/seeds/project/*) ;;
     Def*) seeds=(data/Def.txt) ;;
+    Ipuz*) seeds=(fuzz/seeds/ipuz/*) ;;
     *) seeds=() ;;
   esac
   for dir in fuzz/corpus/"$name" tests/data/fuzz/"$name"; do

@@ -20,7 +20,8 @@ inline constexpr FileLimits kLimits{.templateFile = kFileLimit,
                                     .defFile = kFileLimit,
                                     .projectFile = kFileLimit,
                                     .clueFile = kFileLimit,
-                                    .sectionFile = kFileLimit};
+                                    .sectionFile = kFileLimit,
+                                    .ipuzFile = kFileLimit};
 
 inline std::filesystem::path ScratchDir() {
     static const std::filesystem::path dir = [] {
