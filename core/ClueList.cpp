@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ClueLines.h"
+#include "core/Cp1251.h"
 #include "core/Errors.h"
 #include "core/TextFile.h"
 
@@ -10,6 +11,9 @@ namespace verdan {
 
 std::vector<std::string> ReadDefLines(const std::filesystem::path& file, const FileLimits& limits) {
     const std::string bytes = ReadFileBytes(file, limits.defFile);
+    if (LooksLikeUtf8Cyrillic(bytes))
+        throw UserError("Файл " + DisplayPath(file) + " повреждён:\r" + SavedInUtf8("строки списка вопросов") +
+                        "\rСписок вопросов не может быть составлен.");
     LineReader reader(bytes);
     std::vector<std::string> lines;
     while (lines.size() < static_cast<size_t>(kDefLineCount)) {

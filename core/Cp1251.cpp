@@ -98,6 +98,10 @@ Cp1251Encoding Utf8ToCp1251(std::string_view utf8) {
     return result;
 }
 
+std::string SavedInUtf8(std::string_view kept) {
+    return "он сохранён в кодировке UTF-8, а " + std::string(kept) + " хранятся в кодировке Windows-1251.";
+}
+
 bool LooksLikeUtf8Cyrillic(std::string_view bytes) {
     bool cyrillic = false;
     for (size_t i = 0; i < bytes.size();) {

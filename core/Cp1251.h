@@ -32,6 +32,10 @@ Cp1251Encoding Utf8ToCp1251(std::string_view utf8);
 // practically never valid UTF-8, since its letters are UTF-8 lead bytes.
 bool LooksLikeUtf8Cyrillic(std::string_view bytes);
 
+// Why such a file is refused: "он сохранён в кодировке UTF-8, а <kept>
+// хранятся в кодировке Windows-1251.", `kept` saying what, e.g. "разделы".
+std::string SavedInUtf8(std::string_view kept);
+
 // Byte values of the Cyrillic capitals and small letters used by the rules.
 constexpr unsigned char kCyrA = 0xC0;      // "А"
 constexpr unsigned char kCyrYa = 0xDF;     // "Я"

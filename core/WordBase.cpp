@@ -108,7 +108,7 @@ std::optional<std::string> HeaderMismatch(const TBaseIndex& index, long long rec
 // 3; lines beyond them are not looked at.
 void ReadRecords(const std::filesystem::path& file, std::string_view bytes, SectionFile& section) {
     if (LooksLikeUtf8Cyrillic(bytes))
-        RefuseSection(file, "он сохранён в кодировке UTF-8, а разделы хранятся в кодировке Windows-1251.");
+        RefuseSection(file, SavedInUtf8("разделы"));
     LineReader lines(bytes);
     const auto n = ParseInteger(TrimBlanks(lines.Next().value_or(std::string_view())));
     if (!n || *n < 0) RefuseSection(file, "в первой строке должно стоять число записей.");

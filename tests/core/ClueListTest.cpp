@@ -5,6 +5,7 @@
 #include "core/ClueList.h"
 #include "core/Errors.h"
 #include "core/TextFile.h"
+#include "tests/support/Refusal.h"
 #include "tests/support/TempDir.h"
 
 namespace verdan {
@@ -119,6 +120,15 @@ TEST(ReadDefLines, TakesExactlyFourLines) {
         }
     }
     EXPECT_THROW(ReadDefLines(dir / "missing.txt"), UserError);
+}
+
+// Read as Windows-1251, it would head the clue list with «РџРћ Р“РћР…».
+TEST(ReadDefLines, RefusesAFileSavedInUtf8) {
+    TempDir dir;
+    const auto file = dir.Write("Def.txt", "ПО ГОРИЗОНТАЛИ\r\n\r\n\r\nПО ВЕРТИКАЛИ");
+    EXPECT_EQ(test::RefusalOf([&] { ReadDefLines(file); }),
+              "Файл " + DisplayPath(file) + " повреждён:\rон сохранён в кодировке UTF-8, а строки списка вопросов "
+              "хранятся в кодировке Windows-1251.\rСписок вопросов не может быть составлен.");
 }
 
 }  // namespace
