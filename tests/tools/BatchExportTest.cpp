@@ -137,6 +137,24 @@ TEST_F(BatchExport, AFailedOutputWritesNoneOfTheFiles) {
     EXPECT_NE(twice.err.find("указан дважды"), std::string::npos) << twice.err;
     EXPECT_FALSE(fs::exists(out));
 
+    // The same file under another name: through a link to its folder, a link to it, a second hard link.
+    fs::create_directories(dir / "real");
+    fs::create_directory_symlink("real", dir / "lnk");
+    for (const fs::path& other : {dir / "lnk" / "Main.cpr", dir / "lnk" / ".." / "real" / "Main.cpr"}) {
+        const ToolRun linked = RunBatchTool({"fill", Arg(Classic()), "--out", Arg(dir / "real"), "--pdf", Arg(other)});
+        EXPECT_EQ(linked.exitCode, 1) << other;
+        EXPECT_NE(linked.err.find("указан дважды"), std::string::npos) << linked.err;
+        EXPECT_TRUE(fs::is_empty(dir / "real"));
+    }
+    dir.Write("real/Main.cpr", "old");
+    fs::create_hard_link(dir / "real/Main.cpr", dir / "hard.pdf");
+    fs::create_symlink(dir / "real/Main.cpr", dir / "soft.pdf");
+    for (const char* other : {"hard.pdf", "soft.pdf"}) {
+        const ToolRun linked = RunBatchTool({"fill", Arg(Classic()), "--out", Arg(dir / "real"), "--pdf", Arg(dir / other)});
+        EXPECT_EQ(linked.exitCode, 1) << other;
+        EXPECT_EQ(ReadBytes(dir / "real/Main.cpr"), "old");
+    }
+
     const ToolRun noProject = RunBatchTool({"convert", Arg(dir.path()), "--pdf", Arg(dir / "x.pdf")});
     EXPECT_EQ(noProject.exitCode, 1);
     EXPECT_NE(noProject.err.find("Main.cpr"), std::string::npos) << noProject.err;

@@ -1,5 +1,7 @@
 #include "tools/verdan-batch/BatchCommands.h"
 
+#include <sys/stat.h>
+
 #include <QImage>
 #include <algorithm>
 #include <chrono>
@@ -77,11 +79,22 @@ std::vector<fs::path> ExchangeFiles(const BatchArguments& arguments) {
     return files;
 }
 
+// Whether two names lead to one file: the same file on the same device
+// where both exist (a hard link, a link to it or to its folder), else the
+// same path with the links of its existing part followed.
+bool SameFile(const fs::path& a, const fs::path& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    std::error_code ea, eb;
+    const fs::path ca = fs::weakly_canonical(FullPath(a), ea), cb = fs::weakly_canonical(FullPath(b), eb);
+    return ea || eb ? FullPath(a) == FullPath(b) : ca == cb;
+}
+
 // Two files of one set under one name would leave only the one renamed last.
 void RefuseFileNamedTwice(const std::vector<fs::path>& files) {
     for (size_t i = 0; i < files.size(); ++i)
         for (size_t j = i + 1; j < files.size(); ++j)
-            if (FullPath(files[i]) == FullPath(files[j]))
+            if (SameFile(files[i], files[j]))
                 throw UserError("Файл " + DisplayPath(files[j]) + " указан дважды: каждый файл записывается один раз.");
 }
 
