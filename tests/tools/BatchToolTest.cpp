@@ -247,6 +247,9 @@ TEST_F(BatchTool, AnOutputThatCannotBeWrittenIsAnError) {
         EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(run.err, "Не удалось записать вывод программы в стандартный вывод.\n");
     }
+    // The one exit 1 after files were written, as --help says.
+    EXPECT_TRUE(fs::exists(dir / "out" / "Main.cpr"));
+    EXPECT_NE(RunBatchTool({"--help"}).out.find("но итог не удалось вывести в стандартный вывод"), std::string::npos);
 }
 
 TEST_F(BatchTool, UsageErrorsExitWithTwoAndTheUsage) {

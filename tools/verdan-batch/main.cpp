@@ -1,8 +1,9 @@
 // verdan-batch: fills crossword templates and writes the window's files,
 // converts exported projects into PDF, SVG and ipuz, imports ipuz files and
-// builds templates,
-// without a window. Exit status 0 on success, 1 on an error (its message on
-// standard error, nothing written), 2 on a usage error.
+// builds templates, without a window. Exit status 0 on success, 2 on a
+// usage error, 1 on an error (its message on standard error): nothing is
+// written then, unless the files were written and only the report on
+// standard output failed (a full disk behind it), as --help says.
 #include <malloc.h>
 #include <unistd.h>
 
