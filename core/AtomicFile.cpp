@@ -138,7 +138,18 @@ struct OldFile {
     mode_t permissions = 0;
 };
 
-// Only a regular file that the user may write is replaced.
+// In a folder with the sticky bit (/tmp), only the owner of a file or of
+// the folder (or root) may rename another file over it, and nobody else may
+// remove a second link made to it: such a file is refused before a backup
+// link is made that could not be removed again.
+bool MayReplaceInFolder(const struct stat& file, const fs::path& folder) {
+    struct stat dir {};
+    const uid_t user = ::geteuid();
+    return ::stat(folder.c_str(), &dir) != 0 || (dir.st_mode & S_ISVTX) == 0 || user == 0 || file.st_uid == user ||
+           dir.st_uid == user;
+}
+
+// Only a regular file that the user may write and replace is replaced.
 OldFile InspectOldFile(const fs::path& file, const fs::path& target) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
@@ -146,7 +157,7 @@ OldFile InspectOldFile(const fs::path& file, const fs::path& target) {
         ThrowWriteError(target);
     }
     const bool readOnly = (st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0;
-    if (!S_ISREG(st.st_mode) || readOnly) ThrowWriteError(target);
+    if (!S_ISREG(st.st_mode) || readOnly || !MayReplaceInFolder(st, FolderOf(file))) ThrowWriteError(target);
     return {true, static_cast<mode_t>(st.st_mode & 0777)};
 }
 

@@ -357,6 +357,35 @@ TEST(AtomicFileSet, KeepsThePermissionsAndRefusesAReadOnlyFile) {
     }
 }
 
+// In a folder with the sticky bit, another user's file that the user may
+// write but not replace is refused, and no backup link is left that the
+// user could not remove.
+TEST(AtomicFileSet, AnotherUsersFileInAStickyFolderIsRefusedLeavingNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to write as another user";
+    TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    const auto sticky = dir / "tmp";
+    std::filesystem::create_directory(sticky);
+    std::filesystem::permissions(sticky, std::filesystem::perms(01777));
+    const auto file = dir.Write("tmp/shared.shab", "root's");
+    std::filesystem::permissions(file, std::filesystem::perms(0666));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+        try {
+            WriteFileAtomically(file, "nobody's");
+            std::_Exit(3);
+        } catch (const UserError&) {
+            std::_Exit(0);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Contents(sticky), (std::map<std::string, std::string>{{"shared.shab", "root's"}}));
+}
+
 // A commit writes to the end although the program is told to stop half-way:
 // the signal takes effect once the set is whole.
 TEST(AtomicFileSetDeathTest, ATerminationSignalDuringTheRenamesWaitsForTheEndOfTheCommit) {
