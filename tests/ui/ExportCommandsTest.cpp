@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QStatusBar>
 
 #include "core/ClueList.h"
 #include "core/CrosswordProperties.h"
@@ -44,6 +45,53 @@ protected:
         form().miImportIpuz->trigger();
     }
 };
+
+// Every save and export starts in the folder the last of them wrote into,
+// every import in the folder of the last import; each says in the status
+// bar what it wrote.
+TEST_F(ExportCommands, ExportsShareTheirLastFolderImportsTheirsAndEachSaysWhatItWrote) {
+    Script script;
+    OpenFilled(script);
+    auto& f = form();
+    std::filesystem::create_directories(dir / "out");
+    std::filesystem::create_directories(dir / "in");
+    const auto lastFolder = [&] { return script.FileDialogs().back().folder; };
+    const QString out = platform::FromPath(dir / "out");
+    script.File(platform::FromPath(dir / "out" / "pictures"));
+    f.SaveAs->trigger();
+    EXPECT_EQ(f.statusBar()->currentMessage(), "Кроссворд сохранён в папку " + out + "/pictures");
+    const struct {
+        QAction* command;
+        const char* file;
+        QString said;
+    } exports[] = {
+        {f.miExportPdf, "c.pdf", "Записан файл " + out + "/c.pdf"},
+        {f.miExportIpuz, "c.ipuz", "Записан файл " + out + "/c.ipuz"},
+        {f.miExportHtml, "c.html", "Записан файл " + out + "/c.html"},
+        {f.miExport, "project", "Проект записан в папку " + out + "/project"},
+    };
+    for (const auto& e : exports) {
+        script.File(platform::FromPath(dir / "out" / e.file));
+        e.command->trigger();
+        EXPECT_EQ(lastFolder(), out) << e.file;  // where the pictures went, not Templates
+        EXPECT_EQ(f.statusBar()->currentMessage(), e.said);
+        f.statusBar()->clearMessage();
+    }
+    // Imports keep a folder of their own.
+    std::filesystem::copy_file(dir / "out" / "c.ipuz", dir / "in" / "c.ipuz");
+    ImportIpuz(dir / "in" / "c.ipuz", script);
+    EXPECT_NE(lastFolder(), out);
+    script.Answer(true);  // the imported crossword has no pictures yet
+    script.Cancel();
+    f.miImport->trigger();
+    EXPECT_EQ(lastFolder(), platform::FromPath(dir / "in"));
+    script.File(platform::FromPath(dir / "out" / "d.svg"));
+    script.Choose(0);
+    f.miExportSvg->trigger();
+    EXPECT_EQ(lastFolder(), out);
+    EXPECT_EQ(f.statusBar()->currentMessage(), "Записан файл " + out + "/d.svg");
+    EXPECT_TRUE(script.AllConsumed());
+}
 
 TEST_F(ExportCommands, StandInTheFileMenuAfterSaveAsAndAreOnExactlyWhenItIs) {
     QMenu* file = form().menuBar()->findChild<QMenu*>("N1");

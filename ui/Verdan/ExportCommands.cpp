@@ -22,6 +22,8 @@
 
 namespace {
 
+const QString kFileWritten = QStringLiteral("Записан файл");
+
 QString TemplateName(const Crossword& crossword) {
     return QString::fromStdString(verdan::CrosswordTitle(crossword.templateFile()));
 }
@@ -46,6 +48,7 @@ std::optional<std::filesystem::path> TForm1::ChooseExportFile(const QString& tit
     options.filter = filter;
     options.defaultSuffix = suffix;
     options.fileName = TemplateName(crossword) + "." + suffix;
+    options.memory = platform::kExportsFolder;
     const auto chosen = platform::GetSaveFileName(this, options);
     if (!chosen) return std::nullopt;
     return platform::ToPath(*chosen);
@@ -62,6 +65,7 @@ void TForm1::miExportPdfClick() {
     const std::string pdf = verdan::EncodePdf(
         OnScreen(crossword), [&](int page) { progress.Step("Вёрстка страницы " + QString::number(page) + "..."); });
     verdan::WriteFileAtomically(*file, pdf);
+    ShowWritten(kFileWritten, *file);
 }
 
 // The grid only: a dialog chooses the blank grid or the solution.
@@ -69,8 +73,10 @@ void TForm1::miExportSvgClick() {
     if (platform::IsBusy() || !ConfirmExportWithoutWords()) return;
     const auto choice = platform::AskChoice("Какую сетку записать в SVG?", {"Пустую, с номерами", "С ответами"});
     if (!choice) return;
-    if (const auto file = ChooseExportFile("Экспорт в SVG", "Файлы SVG (*.svg)", "svg"))
+    if (const auto file = ChooseExportFile("Экспорт в SVG", "Файлы SVG (*.svg)", "svg")) {
         verdan::WriteFileAtomically(*file, verdan::EncodeSvg(crossword.grid(), *choice == 1, crossword.Title()));
+        ShowWritten(kFileWritten, *file);
+    }
 }
 
 void TForm1::miPrintClick() {
@@ -85,15 +91,19 @@ void TForm1::miPrintClick() {
 void TForm1::miExportIpuzClick() {
     if (platform::IsBusy() || !ConfirmExportWithoutWords()) return;
     const std::string ipuz = verdan::FormatIpuz(crossword.grid(), crossword.ClueLines(), crossword.Properties());
-    if (const auto file = ChooseExportFile("Экспорт в ipuz", "Файлы ipuz (*.ipuz)", "ipuz"))
+    if (const auto file = ChooseExportFile("Экспорт в ipuz", "Файлы ipuz (*.ipuz)", "ipuz")) {
         verdan::WriteFileAtomically(*file, ipuz);
+        ShowWritten(kFileWritten, *file);
+    }
 }
 
 void TForm1::miExportHtmlClick() {
     if (platform::IsBusy() || !ConfirmExportWithoutWords()) return;
     const std::string page = verdan::FormatHtmlPage(crossword.grid(), crossword.ClueLines(), crossword.Properties());
-    if (const auto file = ChooseExportFile("Экспорт в HTML", "Веб-страницы (*.html)", "html"))
+    if (const auto file = ChooseExportFile("Экспорт в HTML", "Веб-страницы (*.html)", "html")) {
         verdan::WriteFileAtomically(*file, page);
+        ShowWritten(kFileWritten, *file);
+    }
 }
 
 void TForm1::miPropertiesClick() {

@@ -61,5 +61,7 @@ void TForm1::miTestGameClick() {
 }
 
 void TForm1::miSaveResultClick() {
-    if (!platform::IsBusy()) game->SaveResult();  // a game load has not built all its cells yet
+    if (platform::IsBusy()) return;  // a game load has not built all its cells yet
+    game->SaveResult();
+    ShowWritten(QStringLiteral("Результат игры записан в файл"), state.GameFile);
 }

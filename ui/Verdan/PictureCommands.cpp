@@ -25,6 +25,7 @@ bool TForm1::ChooseSaveDir() {
     options.folder = TemplatesFolder();
     options.filter = QStringLiteral("DirectoryName (*)");
     options.failedPath = platform::FromPath(failedSaveDir_);
+    options.memory = platform::kExportsFolder;
     const auto chosen = platform::GetFolderName(this, options);
     if (!chosen) return false;
     const std::filesystem::path folder = platform::ToPath(*chosen);
@@ -52,6 +53,7 @@ void TForm1::SavePictures() {
     }
     failedSaveDir_.clear();
     mode.PicturesSaved();
+    ShowWritten(QStringLiteral("Кроссворд сохранён в папку"), state.SaveDir.parent_path());
 }
 
 void TForm1::SaveClick() {

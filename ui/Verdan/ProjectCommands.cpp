@@ -28,6 +28,7 @@ std::optional<std::filesystem::path> ChooseExportFolder(TForm1& form) {
     options.title = "Экспорт проекта";
     options.folder = form.TemplatesFolder();
     options.filter = "DirectoryName (*)";
+    options.memory = platform::kExportsFolder;
     options.fileMustExist = false;
     const auto chosen = platform::GetFolderName(&form, options);
     if (!chosen) return std::nullopt;
@@ -64,6 +65,7 @@ std::optional<verdan::LoadedProject> TForm1::ChooseProject(const DiscardQuestion
     options.title = "Открыть проект";
     options.folder = TemplatesFolder();
     options.filter = "Файлы проэктов (*.cpr)";
+    options.memory = platform::kImportsFolder;
     const auto chosen = platform::GetOpenFileName(this, options);
     if (!chosen) return std::nullopt;
     return verdan::ReadProject(platform::ToPath(*chosen));
@@ -87,6 +89,7 @@ bool TForm1::WriteProject() {
         state.ProjectFile = *folder / verdan::kProjectFileName;
         state.ExportMakesProject = false;
     }
+    ShowWritten(QStringLiteral("Проект записан в папку"), *folder);
     return true;
 }
 
@@ -146,6 +149,7 @@ void TForm1::ImportIpuz(const std::filesystem::path& file) {
         options.title = "Импорт из ipuz";
         options.folder = TemplatesFolder();
         options.filter = "Файлы ipuz (*.ipuz)";
+        options.memory = platform::kImportsFolder;
         const auto chosen = platform::GetOpenFileName(this, options);
         if (!chosen) return;
         ipuzFile = platform::ToPath(*chosen);

@@ -415,6 +415,11 @@ void TForm1::ShowFileName(const std::filesystem::path& file) {
     panel->setToolTip(name);
 }
 
+void TForm1::ShowWritten(const QString& what, const std::filesystem::path& where) {
+    constexpr int kShownMs = 6000;
+    StatusBar1->showMessage(what + ' ' + platform::FromPath(where), kShownMs);
+}
+
 // A click on the layout indicator switches the program's Russian layout.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LayoutIndicator && event->type() == QEvent::MouseButtonPress) {

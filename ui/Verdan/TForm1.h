@@ -172,6 +172,9 @@ private:
     // Panel 1 of the status bar: the file's name, shortened with "…" when it
     // does not fit (the whole name in the panel's hint); empty for no file.
     void ShowFileName(const std::filesystem::path& file);
+    // A save or an export that worked says so in the status bar for a few
+    // seconds: what was written and where.
+    void ShowWritten(const QString& what, const std::filesystem::path& where);
     void AlignQuestion(Qt::Alignment alignment);
     void ApplyQuestionAlignment(Qt::Alignment alignment);
     bool ChooseSaveDir();

@@ -14,7 +14,10 @@
 namespace platform {
 namespace {
 
-SettingKey FolderKey(const FileDialogOptions& o) { return setting::DialogFolder(o.title.isEmpty() ? o.filter : o.title); }
+SettingKey FolderKey(const FileDialogOptions& o) {
+    if (!o.memory.isEmpty()) return setting::DialogFolder(o.memory);
+    return setting::DialogFolder(o.title.isEmpty() ? o.filter : o.title);
+}
 
 // The folder to start in next time: the chosen file's folder; for a folder
 // name, the folder it was typed in.

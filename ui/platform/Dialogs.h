@@ -1,8 +1,9 @@
 #pragma once
 // Open, save and font dialogs; nullopt when the user cancels. Tests script
 // them through platform::Script. Every file dialog starts in the folder it
-// was last confirmed in (remembered in the settings under its title), else
-// in the folder its options give.
+// was last confirmed in (remembered in the settings under its title, or
+// under the memory it shares with dialogs of its kind), else in the folder
+// its options give.
 #include <QFont>
 #include <QString>
 #include <optional>
@@ -19,10 +20,17 @@ struct FileDialogOptions {
     QString defaultSuffix;     // without the dot; empty for none
     QString fileName;          // save dialogs: the name offered, without a folder
     bool fileMustExist = true; // open dialogs: the chosen file must exist
+    // The memory of the last folder shared by dialogs of one kind
+    // (kExportsFolder, kImportsFolder); the dialog's own when empty.
+    QString memory;
     // Where a save just failed: the dialog starts in its folder, offering
     // its name, whatever it remembers.
     QString failedPath;
 };
+
+// The folders that saves and exports of every kind share, and imports.
+inline const QString kExportsFolder = QStringLiteral("Сохранение и экспорт");
+inline const QString kImportsFolder = QStringLiteral("Импорт");
 
 // The folder the dialog of `options` starts in, and the name it offers.
 QString DialogStartFolder(const FileDialogOptions& options);
