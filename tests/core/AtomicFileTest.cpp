@@ -117,7 +117,7 @@ TEST(AtomicFileSet, AFailedStepLeavesTheOldSetWholeAndNoSideFile) {
         {WriteStep::SyncTemporary, "Main.cpr"},         {WriteStep::KeepBackup, "Cross_Fill.bmp"},
         {WriteStep::KeepBackup, "Question.rtf"},        {WriteStep::Rename, "Cross_Fill.bmp"},
         {WriteStep::Rename, "Question.rtf"},            {WriteStep::Rename, "Main.cpr"},
-        {WriteStep::SyncFolder, "Cross_Fill.bmp"},
+        {WriteStep::WriteRecord, "Cross_Fill.bmp"},     {WriteStep::SyncFolder, "Cross_Fill.bmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ", step " + std::to_string(static_cast<int>(c.step)));
