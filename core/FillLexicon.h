@@ -3,6 +3,16 @@
 // length a template needs, the distinct words, the records that hold each
 // word, and for every position and letter the set of words with that letter
 // there.
+//
+// Beside it, CandidateIndex also walks the records of the lengths a template
+// needs, and the complete fill builds both (it runs the greedy fill first,
+// whose result it must never fall below). They answer different questions:
+// CandidateIndex lists record indexes, ascending, so that the greedy fill
+// and "Подходящие слова" find the first fitting record in the scan order of
+// the section, records of one word apart; this lexicon holds each distinct
+// word once, as one bit of a set, with the count of its records, so that the
+// search intersects and counts domains of words a block of 64 at a time and
+// never tries the same word twice. Neither order can serve the other.
 #include <array>
 #include <cstdint>
 #include <string>
