@@ -264,7 +264,8 @@ void FillSearch::Undo(size_t mark) {
         for (WordBlock m = r.words; m != 0; m &= m - 1) {
             const int w = r.block * 64 + std::countr_zero(m);
             for (size_t c = 0; c < var.crossings.size(); ++c)
-                if (Active(var.crossings[c].other)) ++counts[c * alphabet + var.lex->LetterAt(w, var.crossings[c].position)];
+                if (Active(var.crossings[c].other))
+                    ++counts[c * alphabet + var.lex->LetterAt(w, var.crossings[c].position)];
         }
     }
 }

@@ -168,9 +168,10 @@ TEST(CompleteFill, ASearchStoppedAtOnceKeepsAtLeastTheGreedyFill) {
 // eleven words only ДОМ, КОТ and ЛЕС fit, and КОТ follows five that do not.
 // Each of the three must come about as often as the others.
 TEST(CompleteFill, EveryFittingWordIsEquallyLikely) {
-    const SectionFile section = Section({{"ДОМ", "d"}, {"ЖАБ", "x"}, {"ЖАР", "x"}, {"ЖУК", "x"}, {"ЗОВ", "x"},
-                                         {"ЗУБ", "x"}, {"КОТ", "k"}, {"ЛЕС", "l"}, {"ШАР", "x"}, {"ШУМ", "x"},
-                                         {"ЯМА", "x"}});
+    std::vector<std::pair<std::string_view, std::string_view>> words = {{"ДОМ", "d"}, {"КОТ", "k"}, {"ЛЕС", "l"}};
+    for (std::string_view barred : {"ЖАБ", "ЖАР", "ЖУК", "ЗОВ", "ЗУБ", "ШАР", "ШУМ", "ЯМА"})
+        words.emplace_back(barred, "x");
+    const SectionFile section = Section(words);
     std::map<std::string, int> taken;
     constexpr int kSeeds = 300;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {

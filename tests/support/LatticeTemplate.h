@@ -42,7 +42,8 @@ inline std::string CrossedTemplateText(std::vector<std::vector<bool>> letter, bo
             if (across && down) code = 2000 + 100 * h + 30 + v;
             else if (across) code = 20 + h;
             else if (down) code = 30 + v;
-            else if (letter[y][x]) code = h > 1 && v > 1 ? 4 : 1;
+            else if (letter[y][x])
+                code = h > 1 && v > 1 ? 4 : 1;
             text += std::to_string(code) + "\t";
         }
     }
