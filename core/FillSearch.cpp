@@ -14,7 +14,7 @@ constexpr long long kRestartBase = 1024;  // failures of a run before a restart,
 constexpr long long kGentleFailures = 128;
 // Failures of the search for a complete fill before it turns to filling
 // the most slots.
-constexpr long long kFailuresBeforeMost = 100000;
+constexpr long long kFailuresBeforeMost = 20000;
 // One move of that: the slots within this many crossings of an empty slot
 // are searched again, with this many failures at most.
 constexpr int kMoveRadius = 2;
