@@ -8,13 +8,17 @@ namespace verdan {
 namespace {
 
 constexpr int kStepsPerPoll = 64;
+constexpr long long kNoLimit = 1LL << 62;
 constexpr long long kRestartBase = 1024;  // failures of a run before a restart, times the Luby number
 // The first run of the search draws its words more evenly than the later
 // ones, and restarts sooner.
 constexpr long long kGentleFailures = 128;
-// Failures of the search for a complete fill before it turns to filling
-// the most slots.
-constexpr long long kFailuresBeforeMost = 20000;
+// The work (words taken out, put back or counted afresh) of the search for a
+// complete fill before it turns to filling the most slots: about 2 s on the
+// benchmarks' machine, some 15 times what the hardest grid they complete
+// takes. Work, not failures: a failure on a grid of long words costs a
+// hundred times one on a grid of short ones.
+constexpr long long kWorkBeforeMost = 200'000'000;
 // One move of that: the slots within this many crossings of an empty slot
 // are searched again, with this many failures at most.
 constexpr int kMoveRadius = 2;
@@ -123,6 +127,7 @@ void FillSearch::TakeOut(int v, int b, WordBlock gone) {
     Domain(v)[b] &= ~gone;
     trail_.push_back({v, b, gone, true});
     var.size -= std::popcount(gone);
+    work_ += std::popcount(gone);
     const int alphabet = lexicon_.AlphabetSize();
     int* counts = counts_.data() + var.counts;
     for (WordBlock m = gone; m != 0; m &= m - 1) {
@@ -163,6 +168,7 @@ void FillSearch::Recount(int v) {
                 ++counts[c * alphabet + var.lex->LetterAt(w, var.crossings[c].position)];
         }
     }
+    work_ += var.size + var.lex->Blocks();
     const int* before = savedCounts_.data() + saved;
     for (size_t i = 0; i < n; ++i)
         if (before[i] > 0 && counts[i] == 0)
@@ -261,6 +267,7 @@ void FillSearch::Undo(size_t mark) {
         Domain(r.variable)[r.block] |= r.words;
         var.size += std::popcount(r.words);
         if (!r.counted) continue;
+        work_ += std::popcount(r.words);
         for (WordBlock m = r.words; m != 0; m &= m - 1) {
             const int w = r.block * 64 + std::countr_zero(m);
             for (size_t c = 0; c < var.crossings.size(); ++c)
@@ -444,11 +451,11 @@ bool FillSearch::Reset() {
 }
 
 // Searches from Reset on: Filled when every slot in the search has a word,
-// NoFill when it proved that none exists, GaveUp after `failureLimit`
-// failures, Stopped when `stopRequested` said so.
-FillSearch::Outcome FillSearch::Search(long long failureLimit, const std::function<bool()>& stopRequested,
+// NoFill when it proved that none exists, GaveUp when it has spent its
+// budget, Stopped when `stopRequested` said so.
+FillSearch::Outcome FillSearch::Search(Budget budget, const std::function<bool()>& stopRequested,
                                        const std::function<void(int)>& bestImproved) {
-    const long long limit = failures_ + failureLimit;
+    const long long failureLimit = failures_ + budget.failures, workLimit = work_ + budget.work;
     restarts_ = 0;
     restartAt_ = failures_ + (gentle_ ? kGentleFailures : kRestartBase);
     if (!Reset()) return Outcome::NoFill;
@@ -461,7 +468,7 @@ FillSearch::Outcome FillSearch::Search(long long failureLimit, const std::functi
         decisions_.push_back({v, w, trail_.size()});
         if (Assign(v, w) && Propagate()) continue;
         if (!Backtrack()) return Outcome::NoFill;
-        if (failures_ >= limit) return Outcome::GaveUp;
+        if (failures_ >= failureLimit || work_ >= workLimit) return Outcome::GaveUp;
         if (failures_ >= restartAt_) Restart();
     }
 }
@@ -480,12 +487,12 @@ bool FillSearch::Run(const std::function<bool()>& stopRequested, const std::func
     if (lexicon_.HasAvoided()) {
         avoidedAllowed_ = false;
         gentle_ = true;
-        outcome = Search(kFailuresBeforeAvoided, stopRequested, bestImproved);
+        outcome = Search({kFailuresBeforeAvoided, kNoLimit}, stopRequested, bestImproved);
         avoidedAllowed_ = true;
     }
     if (outcome != Outcome::Filled && outcome != Outcome::Stopped) {
         gentle_ = !lexicon_.HasAvoided();
-        outcome = Search(kFailuresBeforeMost, stopRequested, bestImproved);
+        outcome = Search({kNoLimit, kWorkBeforeMost}, stopRequested, bestImproved);
     }
     gentle_ = false;
     if (outcome == Outcome::NoFill) proved_ = true;
@@ -519,7 +526,7 @@ FillSearch::Outcome FillSearch::Improve(const std::function<bool()>& stopRequest
             role_ = current;
             role_[target] = kUnassigned;
             for (int v : around) role_[v] = v == loser ? kDropped : kUnassigned;
-            const Outcome outcome = Search(kFailuresPerMove, stopRequested, bestImproved);
+            const Outcome outcome = Search({kFailuresPerMove, kNoLimit}, stopRequested, bestImproved);
             if (outcome == Outcome::Stopped) return outcome;
             if (outcome == Outcome::Filled) {
                 for (size_t v = 0; v < vars_.size(); ++v) current[v] = vars_[v].word;

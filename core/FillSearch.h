@@ -48,7 +48,7 @@ public:
     // `stopRequested` (polled every few steps) says so, or the fill of the
     // most slots has not grown for kMovesWithoutGain moves (false). When the
     // search proves that no complete fill exists, or has not found one after
-    // kFailuresBeforeMost failures, it turns to filling the most slots: it
+    // kWorkBeforeMost of work, it turns to filling the most slots: it
     // takes a slot the best fill leaves empty and searches the slots around
     // it again with the rest fixed, so that it gets a word too, or, when
     // that fails, so that one of them gives its word up instead.
@@ -133,7 +133,10 @@ private:
     void Restart();
     enum class Outcome { Filled, NoFill, GaveUp, Stopped };
     bool Reset();
-    Outcome Search(long long failureLimit, const std::function<bool()>& stopRequested,
+    struct Budget {
+        long long failures, work;
+    };
+    Outcome Search(Budget budget, const std::function<bool()>& stopRequested,
                    const std::function<void(int)>& bestImproved);
     Outcome Improve(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved);
     bool Poll(const std::function<bool()>& stopRequested, const std::function<void(int)>& bestImproved);
@@ -177,6 +180,7 @@ private:
     std::vector<int> role_;
     bool gentle_ = false;  // the first run of the search
     long long steps_ = 0;
+    long long work_ = 0;  // words taken out and put back, and counted afresh
     std::vector<int> best_;  // word per variable of the state with the most words
     int bestCount_ = -1;
     bool bestFillDue_ = false;  // best_ grew since bestFill_ was made from it
