@@ -112,17 +112,17 @@ TEST_F(Keyboard, AltAndTheKeyOfTheLetterOpenTheMenuOnALatinAndOnARussianLayout) 
     QTest::keyClick(&form(), Qt::Key_Alt, Qt::AltModifier);
     ASSERT_TRUE(bar->hasFocus());
     PressLetter(bar, u'a', Qt::NoModifier);
-    EXPECT_EQ(QApplication::activePopupWidget(), bar->actions()[0]->menu());
+    EXPECT_EQ(QApplication::activePopupWidget(), bar->findChild<QMenu*>("N1"));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTest::keyClick(bar, Qt::Key_Escape);
     ShowActive(form());
     const struct {
         QChar key;
-        int menu;  // of the menu bar
-    } cases[] = {{u'a', 0}, {u'ф', 0}, {u'g', 1}, {u'п', 1}, {u'v', 2}, {u'т', 3}, {u'n', 3}};
+        const char* menu;
+    } cases[] = {{u'a', "N1"}, {u'ф', "N1"}, {u'g', "N5"}, {u'п', "N5"}, {u'v', "N6"}, {u'т', "N"}, {u'n', "N"}};
     for (const auto& c : cases) {
         PressLetter(form().ScrollBox, c.key);
-        EXPECT_EQ(QApplication::activePopupWidget(), bar->actions()[c.menu]->menu()) << QString(c.key).toStdString();
+        EXPECT_EQ(QApplication::activePopupWidget(), bar->findChild<QMenu*>(c.menu)) << QString(c.key).toStdString();
         if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
         QTest::keyClick(bar, Qt::Key_Escape);
         ShowActive(form());

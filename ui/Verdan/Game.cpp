@@ -16,7 +16,6 @@
 #include "ui/Verdan/TForm1.h"
 #include "ui/Verdan/Windows.h"
 #include "ui/platform/CommandGuard.h"
-#include "ui/platform/Fonts.h"
 #include "ui/platform/Pump.h"
 #include "ui/platform/RussianLayout.h"
 #include "ui/platform/Text.h"
@@ -127,10 +126,9 @@ void Game::CreateGameCell(int x, int y, char player) {
     if (!panel) return;
     auto* cell = new GameCellEdit(*this, panel);
     cell->setObjectName(QString::fromStdString(verdan::GameCellName(x, y)));
-    cell->setGeometry(12, 5, 10, 15);
+    display_.FitGameCell(cell);
     cell->setFrame(false);
     cell->setTextMargins(-2, 0, -2, 0);  // the letter needs the whole ten pixels
-    cell->setFont(platform::PointFont(platform::kCourier, 10, true));
     cell->setAcceptDrops(false);  // dropped files go to the main window
     cell->setValidator(new OneLetterValidator(cell));
     cell->setAutoFillBackground(true);

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
+#include <algorithm>
 
 #include "core/ProgramState.h"
 #include "ui/platform/Colours.h"
@@ -70,11 +71,71 @@ void GridDisplay::CoverGrid() {
     AnimateCurtain(true);
 }
 
+QFont GridDisplay::ScaledFont(const QString& family, int points, bool bold) const {
+    QFont font = platform::PointFont(family, points, bold);
+    font.setPointSizeF(points * scale_ / 100.0);
+    return font;
+}
+
+// The panels tile the grid as at the scale of 100: each ends where the next begins.
+void GridDisplay::FitPanel(QLabel* panel, int x, int y) const {
+    const int left = Scaled(kCell * x + 10), top = Scaled(kCell * y + 10);
+    panel->setGeometry(left, top, Scaled(kCell * (x + 1) + 10) - left, Scaled(kCell * (y + 1) + 10) - top);
+    panel->setFont(ScaledFont(platform::kTimes, 10, true));
+}
+
+void GridDisplay::FitNumberButton(QToolButton* button, const QLabel* panel) const {
+    button->setGeometry(-1, -1, panel->width() - 1, Scaled(11));
+    button->setFont(ScaledFont(platform::kTimes, 8, false));
+}
+
+void GridDisplay::FitGameCell(QLineEdit* cell) const {
+    cell->setGeometry(Scaled(12), Scaled(5), Scaled(10), Scaled(15));
+    cell->setFont(ScaledFont(platform::kCourier, 10, true));
+}
+
+void GridDisplay::FitCanvas() {
+    const auto& g = state_.grid;
+    canvas_->resize(Scaled(kCell * (g.GridWidth + 2) + 10), Scaled(kCell * (g.GridHeight + 2) + 10));
+}
+
+void GridDisplay::SetScale(int percent) {
+    const int scale = std::clamp(percent, kMinScale, kMaxScale);
+    if (scale == scale_) return;
+    // The same part of the grid stays in sight.
+    QScrollBar* bars[] = {scrollBox_->horizontalScrollBar(), scrollBox_->verticalScrollBar()};
+    double shares[2];
+    for (int i = 0; i < 2; ++i)
+        shares[i] = bars[i]->maximum() > 0 ? double(bars[i]->value()) / bars[i]->maximum() : 0.0;
+    scale_ = scale;
+    for (int y = 1; y <= verdan::kMaxGrid; ++y)
+        for (int x = 1; x <= verdan::kMaxGrid; ++x) {
+            QLabel* panel = CellPanels[x][y];
+            if (!panel) continue;
+            FitPanel(panel, x, y);
+            if (NumberButtons[x][y]) FitNumberButton(NumberButtons[x][y], panel);
+            if (GameCells[x][y]) FitGameCell(GameCells[x][y]);
+        }
+    if (!canvas_->size().isEmpty()) FitCanvas();  // no grid, no canvas
+    for (int i = 0; i < 2; ++i) bars[i]->setValue(static_cast<int>(shares[i] * bars[i]->maximum()));
+}
+
+int GridDisplay::FittingScale() const {
+    const auto& g = state_.grid;
+    const QSize room = scrollBox_->maximumViewportSize();
+    const int across = kCell * (g.GridWidth + 2) + 10, down = kCell * (g.GridHeight + 2) + 10;
+    int scale = std::min(room.width() * 100 / across, room.height() * 100 / down);
+    // Scaled() rounds: the last pixel must fit as well.
+    while (scale > kMinScale && ((across * scale + 50) / 100 > room.width() || (down * scale + 50) / 100 > room.height()))
+        --scale;
+    return std::clamp(scale, kMinScale, kMaxScale);
+}
+
 QLabel* GridDisplay::MakeCellPanel(int x, int y) {
     auto* panel = new QLabel(canvas_);
     panel->hide();
     panel->setObjectName(PanelName(x, y));
-    panel->setGeometry(QRect(CellOrigin(x, y), QSize(kCell, kCell)));
+    FitPanel(panel, x, y);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -82,7 +143,6 @@ QLabel* GridDisplay::MakeCellPanel(int x, int y) {
     panel->setPalette(palette);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setAlignment(Qt::AlignCenter);
-    panel->setFont(platform::PointFont(platform::kTimes, 10, true));
     return panel;
 }
 
@@ -110,10 +170,9 @@ protected:
 QToolButton* GridDisplay::MakeNumberButton(int x, int y, int number, QLabel* panel) {
     auto* button = new NumberButton(panel);
     button->setObjectName(NumberButtonName(x, y));
-    button->setGeometry(-1, -1, panel->width() - 1, 11);
+    FitNumberButton(button, panel);
     button->setAutoRaise(true);
     button->setText(QString::number(number));
-    button->setFont(platform::PointFont(platform::kTimes, 8));
     button->setFocusPolicy(Qt::NoFocus);
     if (state_.GameFile.empty())
         QObject::connect(button, &QToolButton::clicked, button, [this, button] {
@@ -126,7 +185,7 @@ QToolButton* GridDisplay::MakeNumberButton(int x, int y, int number, QLabel* pan
 
 void GridDisplay::BuildGridDisplay() {
     const auto& g = state_.grid;
-    canvas_->resize(GridDisplay::kCell * (g.GridWidth + 1) + 10 + kCell, kCell * (g.GridHeight + 1) + 10 + kCell);
+    FitCanvas();
     int number = 1;
     for (int y = 1; y <= g.GridHeight; ++y) {
         for (int x = 1; x <= g.GridWidth; ++x) {

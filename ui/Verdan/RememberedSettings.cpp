@@ -35,6 +35,7 @@ void TForm1::RestoreSettings() {
     const QString alignment = ReadSetting(setting::MemoAlignment).toString();
     for (const auto& a : kAlignments)
         if (alignment == a.name) ApplyQuestionAlignment(a.alignment);
+    display->SetScale(ReadSetting(setting::GridScale).toInt());
     const int timeLimit = ReadSetting(setting::FillTimeLimitMs).toInt();  // a value not offered keeps the default
     for (size_t i = 0; i < kFillTimeLimits.size(); ++i)
         if (timeLimit == kFillTimeLimits[i].ms) {

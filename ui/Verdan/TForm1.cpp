@@ -163,6 +163,8 @@ void TForm1::CreateMenus() {
     edit->addSeparator();
     edit->addActions({EditRecord, EditBase});
 
+    CreateViewMenu();
+
     QMenu* format = menuBar()->addMenu("Фор&мат");
     format->setObjectName("N6");
     QMenu* alignment = format->addMenu("&Выравнивание");
@@ -240,6 +242,7 @@ void TForm1::CreateClientArea() {
     Paint(ScrollBox->viewport(), QPalette::Window, kSkyBlue);
     display = std::make_unique<GridDisplay>(state, ScrollBox);
     Paint(display->canvas(), QPalette::Window, kSkyBlue);
+    ScrollBox->viewport()->installEventFilter(this);  // Ctrl+wheel zooms
 
     Question = new QPlainTextEdit(Splitter1);
     Question->setObjectName("Question");
@@ -420,13 +423,16 @@ void TForm1::ShowWritten(const QString& what, const std::filesystem::path& where
     StatusBar1->showMessage(what + ' ' + platform::FromPath(where), kShownMs);
 }
 
-// A click on the layout indicator switches the program's Russian layout.
+// A click on the layout indicator switches the program's Russian layout;
+// the wheel over the grid may zoom.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LayoutIndicator && event->type() == QEvent::MouseButtonPress) {
         auto& layout = platform::RussianLayout::Instance();
         layout.SetOn(!layout.IsOn());
         return true;
     }
+    if (watched == ScrollBox->viewport() && event->type() == QEvent::Wheel)
+        return GridWheel(*static_cast<QWheelEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
 }
 

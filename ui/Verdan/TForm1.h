@@ -31,6 +31,7 @@
 class Crossword;
 class Game;
 class THelpForm;
+class QWheelEvent;
 class RecentFilesMenu;
 
 class TForm1 : public QMainWindow, public MainActions {
@@ -75,6 +76,11 @@ public:
     void miExitClick();
     // "Помощь" and F1: the chapter of the main window, or of the game.
     void HelpClick();
+    // "Вид": the grid display's scale, one step larger or smaller, or the
+    // whole grid in the window; the scale is remembered.
+    void ZoomInClick();
+    void ZoomOutClick();
+    void FitGridClick();
     // The help window at a chapter; made and read at the first call.
     void ShowHelp(const QString& chapter);
     void FontClick();
@@ -114,6 +120,9 @@ public:
     int FillTimeLimitMs = platform::kDefaultFillTimeLimitMs;  // how long the complete fill may search
     RecentFilesMenu* RecentFiles = nullptr;
     QPointer<THelpForm> HelpForm;  // made at the first "Помощь"; owned by the window it was last shown over
+    QAction* ZoomIn = nullptr;   // "Крупнее", Ctrl++
+    QAction* ZoomOut = nullptr;  // "Мельче", Ctrl+-
+    QAction* FitGrid = nullptr;  // "По размеру окна", Ctrl+0
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
     QActionGroup* ThemeGroup = nullptr;
@@ -178,6 +187,10 @@ private:
     void AlignQuestion(Qt::Alignment alignment);
     void ApplyQuestionAlignment(Qt::Alignment alignment);
     bool ChooseSaveDir();
+    void CreateViewMenu();
+    void SetGridScale(int percent);
+    // Ctrl+wheel over the grid zooms; true when the wheel was taken for it.
+    bool GridWheel(const QWheelEvent& wheel);
     // The folder a save of the pictures failed in, where the next choice
     // starts; empty after a save that worked.
     std::filesystem::path failedSaveDir_;

@@ -31,6 +31,12 @@ bool IsPositiveWholeNumber(const QVariant& value) {
     return ok && n > 0;
 }
 
+bool IsGridScale(const QVariant& value) {
+    bool ok = false;
+    const int n = value.toString().toInt(&ok);
+    return ok && n >= 25 && n <= 300;
+}
+
 bool IsFolder(const QVariant& value) { return !value.toString().isEmpty() && QFileInfo(value.toString()).isDir(); }
 
 }  // namespace
@@ -44,6 +50,7 @@ const SettingKey MemoAlignment{"Memo/alignment", QString("left"), IsAlignment};
 const SettingKey FillSection{"Fill/section", QString(verdan::kSections[0].name), IsSection};
 const SettingKey FillTimeLimitMs{"Fill/timeLimitMs", kDefaultFillTimeLimitMs, IsPositiveWholeNumber};
 const SettingKey RecentFiles{"RecentFiles/files", QStringList(), AnyValue};
+const SettingKey GridScale{"MainWindow/gridScale", 100, IsGridScale};
 
 SettingKey DialogFolder(const QString& dialog) {
     QString name = dialog;

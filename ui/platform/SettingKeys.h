@@ -26,6 +26,7 @@ extern const SettingKey MemoAlignment;       // "left", "center" or "right"
 extern const SettingKey FillSection;         // the name of one of the seven sections
 extern const SettingKey FillTimeLimitMs;     // milliseconds, more than 0
 extern const SettingKey RecentFiles;         // paths, newest first
+extern const SettingKey GridScale;           // the main window's grid display, percent, 25..300
 // The folder the file dialog named `dialog` (its title, else its filter)
 // starts in next time: a folder that exists.
 SettingKey DialogFolder(const QString& dialog);
