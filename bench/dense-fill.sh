@@ -6,7 +6,8 @@
 # grid the slots filled (median, fewest), how many seeds filled all, and the
 # median and slowest time. BATCH (default the Release build's verdan-batch)
 # is the tool to time, WORDS the section (default: the spelling dictionary
-# without Ж З Ш Щ Ь Ю Я), LIMIT the --time-limit (default 10). The tests
+# without Ж З Ш Щ Ь Ю Я), LIMIT the --time-limit (default 10), GRIDS the
+# grids instead of the list below (as its lines, separated by ";"). The tests
 # never run this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +34,7 @@ grids=(
   "lattice 15 8 3" "lattice 15 9 2" "lattice 15 7 3" "lattice 15 6 2"
   "lattice 30 10 1" "lattice 30 10 3"
 )
+[ -n "${GRIDS:-}" ] && IFS=';' read -r -a grids <<<"$GRIDS"
 now() { date +%s%N; }
 echo "== $(date -u +%F), $(nproc) cores, $runs seeds each, --time-limit $limit; whole processes"
 for grid in "${grids[@]}"; do
