@@ -10,6 +10,11 @@ void Grid::Clear() {
         }
 }
 
+void Grid::EmptyLetters() {
+    for (int y = 1; y <= GridHeight; ++y)
+        for (int x = 1; x <= GridWidth; ++x) GridChars[x][y] = GridCodes[x][y] == 0 ? kNoCell : kEmptyCell;
+}
+
 bool IsKnownCellCode(std::int32_t code) {
     if (code == 0 || code == 1 || code == 4) return true;
     const int units = code % 10;

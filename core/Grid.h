@@ -23,6 +23,8 @@ struct Grid {
     // The model part of ClearGrid: every cell code 0 and character '0'.
     // GridWidth and GridHeight keep their values until the next read.
     void Clear();
+    // Every letter cell of the template empty again, as before a fill.
+    void EmptyLetters();
 
     bool InTemplate(int x, int y) const { return x >= 1 && y >= 1 && x <= GridWidth && y <= GridHeight; }
 };

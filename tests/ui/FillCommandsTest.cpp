@@ -3,12 +3,16 @@
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <chrono>
 
 #include "core/TextFile.h"
 #include "tests/support/UiFixture.h"
+#include "tests/support/UserInput.h"
 #include "tests/support/Watchdog.h"
+#include "ui/Verdan/Crossword.h"
 #include "ui/platform/CommandGuard.h"
 
 namespace verdan::test {
@@ -55,6 +59,57 @@ TEST_F(FillCommands, FillShowsTheLettersAndTheSortedClueListAndSetsTheMode) {
     EXPECT_TRUE(state().BaseWords.empty());
     EXPECT_TRUE(f.TimerForPrBar->isActive());
     EXPECT_TRUE(script.Messages().empty());
+}
+
+// Ctrl+R empties the grid and fills it again at once, after the question
+// of "Очистить" while the pictures are not saved; one undo gives the
+// crossword before it back, letters and clues.
+TEST_F(FillCommands, RefillAsksEmptiesAndFillsAgainInOneUndoStep) {
+    Script script;
+    OpenMini(script);
+    dir.Write("Base/General.bs", Cp("4\r\na2\tb2\tc0\td0\te0\tf0\tg0\th0\r\n\r\n"
+                                    "КИ\t\tНачало кита\r\nКО\t\tНачало кота\r\nКИТ\t\tМорской\r\nКОТ\t\tЗверь"));
+    auto& f = form();
+    ShowActive(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto refill = [&] { QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier); };
+    refill();  // an empty grid: a fill, with nothing to ask
+    EXPECT_NE(PanelText(1, 1), "");
+    const CrosswordText first = f.crossword.Text();
+    script.Answer(false);
+    refill();
+    EXPECT_EQ(script.Texts().back(), "Все поля будут очищены. Подтверждаете?");
+    EXPECT_TRUE(f.crossword.Text() == first);
+    script.Answer(true);
+    refill();
+    EXPECT_TRUE(script.AllConsumed());
+    EXPECT_TRUE(state().FillFinished);
+    for (int x = 1; x <= 3; ++x) EXPECT_NE(PanelText(x, 1), " ") << x;
+    const CrosswordText second = f.crossword.Text();
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(f.crossword.Text() == first);
+    EXPECT_FALSE(f.miUndo->isEnabled());  // one step
+    EXPECT_TRUE(f.Save->isEnabled());
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(f.crossword.Text() == second);
+    EXPECT_EQ(PanelText(1, 1), platform::FromCp(std::string(1, second.chars[1][1])));
+}
+
+// The fill commands off say why: no template, a grid filled already.
+TEST_F(FillCommands, TheFillCommandsSayInTheirHintsWhyTheyAreOff) {
+    auto& f = form();
+    for (QToolButton* fill : {f.TBBuild, f.TBBuildComplete})
+        EXPECT_EQ(HintOf(fill), "Сначала откройте шаблон: «Файл» → «Открыть»");
+    Script script;
+    OpenMini(script);
+    EXPECT_EQ(HintOf(f.TBBuild), "Заполнить поля текущего шаблона");
+    EXPECT_EQ(f.Refill->toolTip(), "Очистить поля и заполнить шаблон другими словами");
+    dir.Write("Base/General.bs", Cp("2\r\na1\tb1\tc0\td0\te0\tf0\tg0\th0\r\n\r\nКО\t\tНачало кота\r\nКОТ\t\tЗверь"));
+    f.BuildClick();
+    for (QToolButton* fill : {f.TBBuild, f.TBBuildComplete})
+        EXPECT_TRUE(HintOf(fill).startsWith("Шаблон уже заполнен: «Заполнить заново» (Ctrl+R)"))
+            << HintOf(fill).toStdString();
+    EXPECT_TRUE(f.Refill->isEnabled());
 }
 
 TEST_F(FillCommands, TimerReportsTheShareOnceAndResetsTheBar) {

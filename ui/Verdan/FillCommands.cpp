@@ -38,8 +38,10 @@ void TForm1::ShowFill(const std::vector<std::string>& clueList) {
 }
 
 void TForm1::BuildClick() {
-    std::optional<FillInputs> inputs = BeginFill();
-    if (!inputs) return;
+    if (std::optional<FillInputs> inputs = BeginFill()) Fill(std::move(*inputs));
+}
+
+void TForm1::Fill(FillInputs inputs) {
     platform::BusyScope busy;
     verdan::FillOptions options;
     options.seed = verdan::ClockSeed();
@@ -47,7 +49,37 @@ void TForm1::BuildClick() {
 
     ProgressBar->setValue(0);
     TimerForPrBar->start();
-    ShowFill(verdan::FillTemplate(state, std::move(inputs->section), std::move(inputs->defLines), options));
+    ShowFill(verdan::FillTemplate(state, std::move(inputs.section), std::move(inputs.defLines), options));
+}
+
+// The letters and clues of the crossword on screen come back with one undo;
+// a fill that fails leaves them as they were.
+void TForm1::RefillClick() {
+    if (platform::IsBusy() || (crossword.PicturesUnsaved() && !platform::AskWarning(kClearQuestion))) return;
+    std::optional<FillInputs> inputs = BeginFill();
+    if (!inputs) return;
+    CrosswordText before = crossword.Text();
+    const std::vector<std::string> lines = crossword.ClueLines();
+    const verdan::Grid grid = state.grid;
+    state.grid.EmptyLetters();
+    try {
+        Fill(std::move(*inputs));
+    } catch (...) {
+        state.grid = grid;
+        crossword.SetClueLines(lines);
+        display->ShowLetters();
+        mode.FillEnded(!state.ProjectFile.empty());
+        throw;
+    }
+    crossword.RecordStep(QStringLiteral("заполнение заново"), std::move(before));
+}
+
+QString TForm1::WhyNoFill() const {
+    if (platform::IsBusy()) return QStringLiteral("Шаблон заполняется или загружается");
+    if (crossword.InGame()) return QStringLiteral("Во время игры шаблон не заполняется");
+    if (state.TemplateFile.empty()) return QStringLiteral("Сначала откройте шаблон: «Файл» → «Открыть»");
+    return QStringLiteral("Шаблон уже заполнен: «Заполнить заново» (Ctrl+R) заполняет его другими словами, "
+                          "«Очистить» (Ctrl+N) освобождает поля");
 }
 
 // The search runs on its own thread on a copy of the template; the window

@@ -117,13 +117,12 @@ void TForm1::ClearGrid() {
 
 void TForm1::NewClick() {
     if (platform::IsBusy()) return;
-    if (crossword.PicturesUnsaved() && !platform::AskWarning("Все поля будут очищены. Подтверждаете?")) return;
+    if (crossword.PicturesUnsaved() && !platform::AskWarning(kClearQuestion)) return;
     platform::BusyScope busy;
-    auto& g = state.grid;
-    for (int y = 1; y <= g.GridHeight; ++y)
-        for (int x = 1; x <= g.GridWidth; ++x) {
+    state.grid.EmptyLetters();
+    for (int y = 1; y <= state.grid.GridHeight; ++y)
+        for (int x = 1; x <= state.grid.GridWidth; ++x) {
             if (display->CellPanels[x][y]) display->CellPanels[x][y]->clear();
-            g.GridChars[x][y] = g.GridCodes[x][y] == 0 ? verdan::kNoCell : verdan::kEmptyCell;
             platform::PumpEvents();
         }
     crossword.LoadDefaultClueLines();

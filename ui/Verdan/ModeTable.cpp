@@ -24,7 +24,7 @@ void ModeTable::ShowUnsaved() {
 
 void ModeTable::Start() {
     SetSaveAs(false);
-    Set({a_.New, a_.miExport, a_.EditRecord, a_.Build, a_.BuildComplete, a_.miTestGame}, false);
+    Set({a_.New, a_.miExport, a_.EditRecord, a_.Build, a_.BuildComplete, a_.Refill, a_.miTestGame}, false);
     crossword_.SetPicturesUnsaved(false);
     crossword_.SetGameUnsaved(false);
     crossword_.SetProjectUnsaved(false);
@@ -32,7 +32,7 @@ void ModeTable::Start() {
 }
 
 void ModeTable::TemplateLoaded() {
-    Set({a_.Build, a_.BuildComplete}, true);
+    Set({a_.Build, a_.BuildComplete, a_.Refill}, true);
     SetSaveAs(false);
     Set({a_.miTestGame, a_.EditRecord}, false);
     crossword_.SetPicturesUnsaved(false);
@@ -40,17 +40,17 @@ void ModeTable::TemplateLoaded() {
     crossword_.SetProjectUnsaved(false);
 }
 
-void ModeTable::FillStarted() { Set({a_.Build, a_.BuildComplete}, false); }
+void ModeTable::FillStarted() { Set({a_.Build, a_.BuildComplete, a_.Refill}, false); }
 
 void ModeTable::FillEnded(bool projectImported) {
     SetSaveAs(true);
-    Set({a_.New, a_.EditRecord, a_.miExport}, true);
+    Set({a_.New, a_.EditRecord, a_.miExport, a_.Refill}, true);
     crossword_.SetPicturesUnsaved(true);
     if (projectImported) crossword_.SetProjectUnsaved(true);
 }
 
 void ModeTable::GridCleared(bool projectImported) {
-    Set({a_.Build, a_.BuildComplete}, true);
+    Set({a_.Build, a_.BuildComplete, a_.Refill}, true);
     Set({a_.miExport, a_.New, a_.EditRecord, a_.miTestGame}, false);
     crossword_.SetPicturesUnsaved(false);
     crossword_.SetGameUnsaved(false);
@@ -63,7 +63,7 @@ void ModeTable::ProjectRewritten() { crossword_.SetProjectUnsaved(false); }
 
 void ModeTable::ProjectImported() {
     SetSaveAs(true);
-    Set({a_.New, a_.EditRecord, a_.miExport}, true);
+    Set({a_.New, a_.EditRecord, a_.miExport, a_.Refill}, true);
     Set({a_.Build, a_.BuildComplete, a_.miTestGame}, false);
     crossword_.SetPicturesUnsaved(true);
     crossword_.SetGameUnsaved(false);
@@ -74,7 +74,7 @@ void ModeTable::GameLoaded() {
     Set({a_.miTestGame}, true);
     // The record editor would show and change the solution under the player's cells.
     SetSaveAs(false);
-    Set({a_.New, a_.Build, a_.BuildComplete, a_.miExport, a_.EditRecord}, false);
+    Set({a_.New, a_.Build, a_.BuildComplete, a_.Refill, a_.miExport, a_.EditRecord}, false);
     crossword_.SetPicturesUnsaved(false);
     crossword_.SetGameUnsaved(false);
     crossword_.SetProjectUnsaved(false);

@@ -34,6 +34,7 @@ struct MainActions {
     QAction* Font = nullptr;
     QAction* Build = nullptr;
     QAction* BuildComplete = nullptr;  // on and off with Build, always
+    QAction* Refill = nullptr;         // on while a template is on screen that is not played
     QAction* TemplateBuilder = nullptr;
     QAction* miLoadGame = nullptr;
     QAction* miTestGame = nullptr;
@@ -71,6 +72,9 @@ private:
     const MainActions& a_;
     Crossword& crossword_;
 };
+
+// "Очистить" and "Заполнить заново" ask it while the pictures are not saved.
+inline const QString kClearQuestion = QStringLiteral("Все поля будут очищены. Подтверждаете?");
 
 // The questions asked before the crossword on screen is replaced, each only
 // while its work is unsaved, in this order: the pictures, the game's moves,

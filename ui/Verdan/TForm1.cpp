@@ -21,6 +21,7 @@
 #include "ui/Help/THelpForm.h"
 #include "ui/Verdan/RecentFiles.h"
 #include "ui/platform/Colours.h"
+#include "ui/platform/DisabledReason.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/Dialogs.h"
 #include "ui/platform/Fonts.h"
@@ -105,6 +106,8 @@ void TForm1::CreateActions() {
     Font = NewAction("Font", "&Шрифт");
     Build = NewAction("Build", "&Заполнить шаблон", "fill");
     BuildComplete = NewAction("BuildComplete", "Заполнить &без пропусков", "fill_complete");
+    Refill = NewAction("Refill", "Заполнить за&ново", "fill");
+    Refill->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     TemplateBuilder = NewAction("TemplateBuilder", "&Редактор шаблонов", "builder");
     miNewTemplate = NewAction("miNewTemplate", "&Создать шаблон...");
     miLoadGame = NewAction("miLoadGame", "&Загрузить");
@@ -182,7 +185,8 @@ void TForm1::CreateMenus() {
 
     QMenu* builder = menuBar()->addMenu("Пос&троитель");
     builder->setObjectName("N");
-    builder->addActions({Build, BuildComplete, TemplateBuilder, miNewTemplate});
+    builder->addActions({Build, BuildComplete, Refill, TemplateBuilder, miNewTemplate});
+    builder->setToolTipsVisible(true);  // the fill commands say why they are off
 
     QMenu* game = menuBar()->addMenu("&Игра");
     game->setObjectName("N10");
@@ -225,6 +229,7 @@ void TForm1::CreateToolBar() {
     ToolBar1->addSeparator();
     TBBuild = AddToolButton(Build, "TBBuild", "Заполнить поля текущего шаблона");
     TBBuildComplete = AddToolButton(BuildComplete, "TBBuildComplete", "Заполнить все поля шаблона, подбирая слова с возвратами");
+    Refill->setToolTip(QStringLiteral("Очистить поля и заполнить шаблон другими словами"));
 }
 
 void TForm1::CreateClientArea() {
@@ -330,6 +335,9 @@ void TForm1::ConnectCommands() {
     OnTriggered(Font, this, [this] { FontClick(); });
     OnTriggered(Build, this, [this] { BuildClick(); });
     OnTriggered(BuildComplete, this, [this] { BuildCompleteClick(); });
+    OnTriggered(Refill, this, [this] { RefillClick(); });
+    for (QAction* fill : {Build, BuildComplete, Refill})
+        platform::ExplainWhenDisabled(fill, fill->toolTip(), [this] { return WhyNoFill(); });
     for (int i = 0; i < int(TimeLimitItems.size()); ++i)
         OnTriggered(TimeLimitItems[i], this, [this, i] { TimeLimitClick(i); });
     OnTriggered(TemplateBuilder, this, [this] { TemplateBuilderClick(); });

@@ -54,6 +54,11 @@ public:
     void NewClick();
     void BuildClick();
     void BuildCompleteClick();
+    // "Заполнить заново": the letters emptied and the template filled with
+    // a new seed, in one step of the history.
+    void RefillClick();
+    // Why the fill commands are off, for their hints.
+    QString WhyNoFill() const;
     void TimeLimitClick(int item);
     void ItemThemeClick(int section);
     void TimerForPrBarTimer();
@@ -171,6 +176,8 @@ private:
         std::vector<std::string> defLines;
     };
     std::optional<FillInputs> BeginFill();
+    // The greedy fill with a new seed, shown when it ends.
+    void Fill(FillInputs inputs);
     void ShowFill(const std::vector<std::string>& clueList);
     void RestoreSettings();
     void SaveWindowSettings();
