@@ -81,7 +81,7 @@ private:
         std::vector<std::pair<int, int>> cells;  // (x, y) of each position
     };
     static constexpr int kUnassigned = -1;
-    static constexpr int kDropped = -2;  // out of the search: no fill with it was found
+    static constexpr int kDropped = -2;  // out of the search: left without a word
 
     // Words taken out of a domain: one block of it, with or without their
     // counts lowered one by one; or, as block kCountsSaved, the counts of
@@ -106,9 +106,6 @@ private:
     void LinkCrossings();
     WordBlock* Domain(int v) { return blocks_.data() + vars_[v].domain; }
     const int* Counts(int v, int crossing) const {
-        return counts_.data() + vars_[v].counts + static_cast<size_t>(crossing) * lexicon_.AlphabetSize();
-    }
-    int* Counts(int v, int crossing) {
         return counts_.data() + vars_[v].counts + static_cast<size_t>(crossing) * lexicon_.AlphabetSize();
     }
     bool Active(int v) const { return vars_[v].word == kUnassigned; }
