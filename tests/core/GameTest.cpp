@@ -70,8 +70,7 @@ TEST(ClickedDirection, AFirstClickKeepsTheDirectionAcrossAfterALoadAndAClickAgai
         char expected;
     } cases[] = {{' ', false, 'H'}, {'H', false, 'H'}, {'V', false, 'V'},
                  {' ', true, 'V'},  {'H', true, 'V'},  {'V', true, 'H'}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ClickedDirection(c.direction, c.again), c.expected) << c.direction << c.again;
+    for (const auto& c : cases) EXPECT_EQ(ClickedDirection(c.direction, c.again), c.expected) << c.direction << c.again;
     EXPECT_TRUE(EitherWay(true, true, 2334));
     EXPECT_FALSE(EitherWay(true, true, 23));
     EXPECT_FALSE(EitherWay(true, false, 2334));

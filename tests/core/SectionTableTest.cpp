@@ -201,23 +201,24 @@ TEST(SectionTable, FailedWriteReportsAccessErrorAndKeepsTheRecords) {
 }
 
 TEST(SectionTable, RowsContainingFindWordsAndQuestionsWithoutCaseAndYoAsYe) {
-    Section s(Cp("5\r\na1\tb0\tc2\td0\te0\tf0\tg2\th0\r\n\r\n"
-                 "ДА\t\tСогласие\r\nЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\n"
-                 "КОРАБЛИК\t\tМалое судно\r\nЛЕДОКОЛЫ\t\tЁмкие корабли для льда"));
+    Section s(
+        Cp("5\r\na1\tb0\tc2\td0\te0\tf0\tg2\th0\r\n\r\n"
+           "ДА\t\tСогласие\r\nЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\n"
+           "КОРАБЛИК\t\tМалое судно\r\nЛЕДОКОЛЫ\t\tЁмкие корабли для льда"));
     const struct {
         const char* text;
         std::vector<int> rows;
     } cases[] = {
-        {"", {1, 2, 3, 4, 5}},        // no search: every row
-        {"лун", {2}},                 // a word, typed small
-        {"ЗЕМЛИ", {2}},               // a question, typed in capitals
-        {"суд", {4}},                 // inside a question
-        {"емк", {5}},                 // Ё in the text found by Е
-        {"ёмк", {5}},                 // and by Ё
-        {"ре", {3}},                  // РЕКА, not КОРАБЛИК
-        {"а", {1, 2, 3, 4, 5}},       // everywhere
-        {"Волга и Дон", {}},          // longer than the question
-        {"ДАС", {}},                  // word and question do not run together
+        {"", {1, 2, 3, 4, 5}},   // no search: every row
+        {"лун", {2}},            // a word, typed small
+        {"ЗЕМЛИ", {2}},          // a question, typed in capitals
+        {"суд", {4}},            // inside a question
+        {"емк", {5}},            // Ё in the text found by Е
+        {"ёмк", {5}},            // and by Ё
+        {"ре", {3}},             // РЕКА, not КОРАБЛИК
+        {"а", {1, 2, 3, 4, 5}},  // everywhere
+        {"Волга и Дон", {}},     // longer than the question
+        {"ДАС", {}},             // word and question do not run together
     };
     for (const auto& c : cases) EXPECT_EQ(s.table.RowsContaining(Cp(c.text)), c.rows) << c.text;
 }

@@ -1,6 +1,6 @@
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -278,7 +278,7 @@ TEST_F(Game, KeysTypedWhileTheDirectionQuestionShowsGoIntoTheChosenWord) {
     QTimer::singleShot(0, [this] {
         TNaprav& naprav = *program->windows().Naprav;
         ASSERT_TRUE(naprav.isVisible());
-        QTest::keyClicks(naprav.focusWidget(), "kjy");  // ЛОН, typed on while the question shows
+        QTest::keyClicks(naprav.focusWidget(), "kjy");       // ЛОН, typed on while the question shows
         QTest::keyClick(naprav.focusWidget(), Qt::Key_Tab);  // the dialog's own key: to "Вертикаль"
         QTest::mouseClick(naprav.Hor, Qt::LeftButton);
     });

@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "tests/support/UiFixture.h"
 #include "tools/help-rtf/HelpRtf.h"

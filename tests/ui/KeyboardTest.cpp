@@ -128,7 +128,7 @@ TEST_F(Keyboard, AltAndTheKeyOfTheLetterOpenTheMenuOnALatinAndOnARussianLayout) 
         ShowActive(form());
     }
     // In an open menu the key of an item's letter chooses it, with Alt or without.
-    PressLetter(form().ScrollBox, u'v');  // Фор&мат
+    PressLetter(form().ScrollBox, u'v');                                   // Фор&мат
     PressLetter(QApplication::activePopupWidget(), u'd', Qt::NoModifier);  // &Выравнивание
     EXPECT_EQ(QApplication::activePopupWidget(), form().LeftJustify->associatedObjects().constFirst());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);

@@ -461,8 +461,8 @@ TEST_F(SectionEditor, AddChangeAndDeleteAreUndoneAndRedoneUntilSaved) {
     undo();
     EXPECT_EQ(e.eWord->text(), "ЛУНА");
     EXPECT_EQ(e.mmEditQuest->toPlainText(), "Спутник Земли");
-    EXPECT_EQ(words(), (QStringList{"ДА:Согласие", "КОТ:Мурлычет", "ЛУНА:Спутник Земли", "РЕКА:Волга",
-                                    "ПАРУС:Ловит ветер"}));
+    EXPECT_EQ(words(),
+              (QStringList{"ДА:Согласие", "КОТ:Мурлычет", "ЛУНА:Спутник Земли", "РЕКА:Волга", "ПАРУС:Ловит ветер"}));
     QTest::mouseClick(e.SBUndo, Qt::LeftButton);
     EXPECT_EQ(words(), (QStringList{"ДА:Согласие", "ЛУНА:Спутник Земли", "РЕКА:Волга", "ПАРУС:Ловит ветер"}));
     EXPECT_EQ(BaseIndexAt(state().BaseIndex, 3).count, 0);

@@ -56,9 +56,12 @@ TEST_F(Zoom, KeysTheMenuAndCtrlWheelStepTheScaleWithinItsLimits) {
         std::function<void()> step;
         int scale;
     } steps[] = {
-        {[&] { Key(Qt::Key_Plus); }, 110},          {[&] { Key(Qt::Key_Equal); }, 125},
-        {[&] { Wheel(120, Qt::ControlModifier); }, 150}, {[&] { Key(Qt::Key_Minus); }, 125},
-        {[&] { Wheel(-120, Qt::ControlModifier); }, 110}, {[&] { ClickMenuItem(form(), form().ZoomOut); }, 100},
+        {[&] { Key(Qt::Key_Plus); }, 110},
+        {[&] { Key(Qt::Key_Equal); }, 125},
+        {[&] { Wheel(120, Qt::ControlModifier); }, 150},
+        {[&] { Key(Qt::Key_Minus); }, 125},
+        {[&] { Wheel(-120, Qt::ControlModifier); }, 110},
+        {[&] { ClickMenuItem(form(), form().ZoomOut); }, 100},
     };
     for (const auto& s : steps) {
         s.step();

@@ -133,6 +133,6 @@ private:
     verdan::ProgramState& state_;
     Windows& windows_;
     bool spaceHeld_ = false;
-    std::filesystem::path failedFile_;  // the file a save last failed to write
+    std::filesystem::path failedFile_;                   // the file a save last failed to write
     std::optional<verdan::EditorField> templateToShow_;  // by ExecWithTemplate, until the window shows
 };

@@ -14,9 +14,9 @@
 #include "ui/platform/DisabledReason.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/Icons.h"
-#include "ui/platform/SpeedButton.h"
 #include "ui/platform/Messages.h"
 #include "ui/platform/Pump.h"
+#include "ui/platform/SpeedButton.h"
 #include "ui/platform/Text.h"
 #include "ui/platform/UndoActions.h"
 
@@ -236,9 +236,9 @@ int TFormEditBase::SelectedRow() const {
 bool TFormEditBase::Adding() const { return spChange->text() == kConfirm; }
 
 void TFormEditBase::ResetEditor() {
-    for (QWidget* control : {static_cast<QWidget*>(sgBaseRed), static_cast<QWidget*>(spDelRec),
-                             static_cast<QWidget*>(spChange), static_cast<QWidget*>(cbRazdel),
-                             static_cast<QWidget*>(eSearch)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(sgBaseRed), static_cast<QWidget*>(spDelRec), static_cast<QWidget*>(spChange),
+          static_cast<QWidget*>(cbRazdel), static_cast<QWidget*>(eSearch)})
         control->setEnabled(true);
     spAddRec->setEnabled(table_.Loaded());
     Undo->setEnabled(History->canUndo());
@@ -259,9 +259,7 @@ void TFormEditBase::sgBaseRedSelectCell(int row) {
     spChange->setEnabled(false);
 }
 
-void TFormEditBase::sgBaseRedDrawCell() {
-    spDelRec->setEnabled(model_->RecordAt(SelectedRow()) && !Adding());
-}
+void TFormEditBase::sgBaseRedDrawCell() { spDelRec->setEnabled(model_->RecordAt(SelectedRow()) && !Adding()); }
 
 QString TFormEditBase::WhyNoChange() const {
     if (Adding()) return platform::FromUtf8(NewRecordProblem().value_or(std::string()));
@@ -306,8 +304,8 @@ void TFormEditBase::cbRazdelChange() {
 // "Отмена", or a save that failed, keeps the changes on screen.
 bool TFormEditBase::SaveOrDropChanges() {
     if (spSaveChange->isEnabled()) {
-        const auto choice = platform::AskChoice(
-            kUnsavedQuestion, {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять")});
+        const auto choice =
+            platform::AskChoice(kUnsavedQuestion, {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять")});
         if (!choice || (*choice == kSave && !spSaveChangeClick())) return false;
     }
     spSaveChange->setEnabled(false);
@@ -318,9 +316,9 @@ bool TFormEditBase::SaveOrDropChanges() {
 
 void TFormEditBase::spAddRecClick() {
     spChange->setText(kConfirm);
-    for (QWidget* control : {static_cast<QWidget*>(sgBaseRed), static_cast<QWidget*>(spAddRec),
-                             static_cast<QWidget*>(spDelRec), static_cast<QWidget*>(spChange),
-                             static_cast<QWidget*>(cbRazdel), static_cast<QWidget*>(eSearch)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(sgBaseRed), static_cast<QWidget*>(spAddRec), static_cast<QWidget*>(spDelRec),
+          static_cast<QWidget*>(spChange), static_cast<QWidget*>(cbRazdel), static_cast<QWidget*>(eSearch)})
         control->setEnabled(false);
     Undo->setEnabled(false);  // the history steps wait until the addition ends
     Redo->setEnabled(false);

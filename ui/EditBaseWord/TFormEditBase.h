@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
-#include <QUndoStack>
 #include <QToolButton>
+#include <QUndoStack>
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -15,9 +15,8 @@ struct WindowChapter {
     const char* chapter;
 };
 constexpr WindowChapter kChapters[] = {
-    {"Form1", "main"},       {"EditForm", "records"},        {"FormEditBase", "sections"},
-    {"Builder", "templates"}, {"Naprav", "direction"},        {"FileList_FORM", "filelist"},
-    {"About", "game-menu"},  {"FillProgress", "builder"},
+    {"Form1", "main"},       {"EditForm", "records"},       {"FormEditBase", "sections"}, {"Builder", "templates"},
+    {"Naprav", "direction"}, {"FileList_FORM", "filelist"}, {"About", "game-menu"},       {"FillProgress", "builder"},
 };
 
 }  // namespace

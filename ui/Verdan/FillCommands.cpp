@@ -78,8 +78,9 @@ QString TForm1::WhyNoFill() const {
     if (platform::IsBusy()) return QStringLiteral("Шаблон заполняется или загружается");
     if (crossword.InGame()) return QStringLiteral("Во время игры шаблон не заполняется");
     if (state.TemplateFile.empty()) return QStringLiteral("Сначала откройте шаблон: «Файл» → «Открыть»");
-    return QStringLiteral("Шаблон уже заполнен: «Заполнить заново» (Ctrl+R) заполняет его другими словами, "
-                          "«Очистить» (Ctrl+N) освобождает поля");
+    return QStringLiteral(
+        "Шаблон уже заполнен: «Заполнить заново» (Ctrl+R) заполняет его другими словами, "
+        "«Очистить» (Ctrl+N) освобождает поля");
 }
 
 // The search runs on its own thread on a copy of the template; the window

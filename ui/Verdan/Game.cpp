@@ -220,9 +220,9 @@ QLineEdit* Game::GameCellKeyPress(QLineEdit* cell, char key) {
             cell->setText(OneChar(typed.letter));
             GameCellEdited();
             const bool clicked = std::exchange(clickedCell_, nullptr) == cell;
-            const auto advance = verdan::ChooseAdvance(Neighbour(at->x, at->y, verdan::Advance::Right),
-                                                       Neighbour(at->x, at->y, verdan::Advance::Down),
-                                                       state.grid.GridCodes[at->x][at->y], state.TypingDirection, clicked);
+            const auto advance = verdan::ChooseAdvance(
+                Neighbour(at->x, at->y, verdan::Advance::Right), Neighbour(at->x, at->y, verdan::Advance::Down),
+                state.grid.GridCodes[at->x][at->y], state.TypingDirection, clicked);
             if (advance == verdan::Advance::Ask) return AskDirectionAndGoOn(cell, at->x, at->y);
             return MoveOn(cell, at->x, at->y, advance);
         }

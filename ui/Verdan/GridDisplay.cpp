@@ -126,7 +126,8 @@ int GridDisplay::FittingScale() const {
     const int across = kCell * (g.GridWidth + 2) + 10, down = kCell * (g.GridHeight + 2) + 10;
     int scale = std::min(room.width() * 100 / across, room.height() * 100 / down);
     // Scaled() rounds: the last pixel must fit as well.
-    while (scale > kMinScale && ((across * scale + 50) / 100 > room.width() || (down * scale + 50) / 100 > room.height()))
+    while (scale > kMinScale &&
+           ((across * scale + 50) / 100 > room.width() || (down * scale + 50) / 100 > room.height()))
         --scale;
     return std::clamp(scale, kMinScale, kMaxScale);
 }

@@ -125,9 +125,9 @@ public:
     int FillTimeLimitMs = platform::kDefaultFillTimeLimitMs;  // how long the complete fill may search
     RecentFilesMenu* RecentFiles = nullptr;
     QPointer<THelpForm> HelpForm;  // made at the first "Помощь"; owned by the window it was last shown over
-    QAction* ZoomIn = nullptr;   // "Крупнее", Ctrl++
-    QAction* ZoomOut = nullptr;  // "Мельче", Ctrl+-
-    QAction* FitGrid = nullptr;  // "По размеру окна", Ctrl+0
+    QAction* ZoomIn = nullptr;     // "Крупнее", Ctrl++
+    QAction* ZoomOut = nullptr;    // "Мельче", Ctrl+-
+    QAction* FitGrid = nullptr;    // "По размеру окна", Ctrl+0
     QAction* miUndo = nullptr;
     QAction* miRedo = nullptr;
     QActionGroup* ThemeGroup = nullptr;
