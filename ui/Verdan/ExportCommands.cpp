@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kFileWritten = QStringLiteral("Записан файл");
-
 QString TemplateName(const Crossword& crossword) {
     return QString::fromStdString(verdan::CrosswordTitle(crossword.templateFile()));
 }
@@ -54,6 +52,11 @@ std::optional<std::filesystem::path> TForm1::ChooseExportFile(const QString& tit
     return platform::ToPath(*chosen);
 }
 
+void TForm1::WriteExportFile(const std::filesystem::path& file, const std::string& bytes) {
+    verdan::WriteFileAtomically(file, bytes);
+    ShowWritten(QStringLiteral("Записан файл"), file);
+}
+
 // The pages are laid out once the file is chosen, with a progress dialog
 // when that takes long.
 void TForm1::miExportPdfClick() {
@@ -64,8 +67,7 @@ void TForm1::miExportPdfClick() {
     platform::SlowWorkProgress progress(this, "Экспорт в PDF");
     const std::string pdf = verdan::EncodePdf(
         OnScreen(crossword), [&](int page) { progress.Step("Вёрстка страницы " + QString::number(page) + "..."); });
-    verdan::WriteFileAtomically(*file, pdf);
-    ShowWritten(kFileWritten, *file);
+    WriteExportFile(*file, pdf);
 }
 
 // The grid only: a dialog chooses the blank grid or the solution.
@@ -73,10 +75,8 @@ void TForm1::miExportSvgClick() {
     if (platform::IsBusy() || !ConfirmExportWithoutWords()) return;
     const auto choice = platform::AskChoice("Какую сетку записать в SVG?", {"Пустую, с номерами", "С ответами"});
     if (!choice) return;
-    if (const auto file = ChooseExportFile("Экспорт в SVG", "Файлы SVG (*.svg)", "svg")) {
-        verdan::WriteFileAtomically(*file, verdan::EncodeSvg(crossword.grid(), *choice == 1, crossword.Title()));
-        ShowWritten(kFileWritten, *file);
-    }
+    if (const auto file = ChooseExportFile("Экспорт в SVG", "Файлы SVG (*.svg)", "svg"))
+        WriteExportFile(*file, verdan::EncodeSvg(crossword.grid(), *choice == 1, crossword.Title()));
 }
 
 void TForm1::miPrintClick() {
@@ -91,19 +91,15 @@ void TForm1::miPrintClick() {
 void TForm1::miExportIpuzClick() {
     if (platform::IsBusy() || !ConfirmExportWithoutWords()) return;
     const std::string ipuz = verdan::FormatIpuz(crossword.grid(), crossword.ClueLines(), crossword.Properties());
-    if (const auto file = ChooseExportFile("Экспорт в ipuz", "Файлы ipuz (*.ipuz)", "ipuz")) {
-        verdan::WriteFileAtomically(*file, ipuz);
-        ShowWritten(kFileWritten, *file);
-    }
+    if (const auto file = ChooseExportFile("Экспорт в ipuz", "Файлы ipuz (*.ipuz)", "ipuz"))
+        WriteExportFile(*file, ipuz);
 }
 
 void TForm1::miExportHtmlClick() {
     if (platform::IsBusy() || !ConfirmExportWithoutWords()) return;
     const std::string page = verdan::FormatHtmlPage(crossword.grid(), crossword.ClueLines(), crossword.Properties());
-    if (const auto file = ChooseExportFile("Экспорт в HTML", "Веб-страницы (*.html)", "html")) {
-        verdan::WriteFileAtomically(*file, page);
-        ShowWritten(kFileWritten, *file);
-    }
+    if (const auto file = ChooseExportFile("Экспорт в HTML", "Веб-страницы (*.html)", "html"))
+        WriteExportFile(*file, page);
 }
 
 void TForm1::miPropertiesClick() {

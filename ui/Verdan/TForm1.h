@@ -214,6 +214,8 @@ private:
     // Before an export of a crossword with slots that have no word: the
     // question whether to export it so; true when there are none or "Да".
     bool ConfirmExportWithoutWords() const;
+    // Writes an export's file whole and says so in the status bar.
+    void WriteExportFile(const std::filesystem::path& file, const std::string& bytes);
     std::optional<std::filesystem::path> ChooseExportFile(const QString& title, const QString& filter,
                                                           const QString& suffix);
     // A file of "Последние файлы": a project or an ipuz file is imported, a template opened.
