@@ -128,6 +128,27 @@ TEST(CompleteFill, WithoutAnyCompleteFillFillsTheMostSlotsAndSaysItIsProved) {
     EXPECT_FALSE(FillTemplateComplete(solvable, Section(kSquareWords), kDef, options).impossible);
 }
 
+// A 3 × 3 square crossed everywhere (the letter rule is off: every cell has
+// code 1 but the first ones) and words that fill no square whole: the fill
+// of the most words, which runs until it stops gaining, gives the same
+// crossword again for a seed.
+TEST(CompleteFill, TheFillOfTheMostWordsRepeatsForASeed) {
+    const SectionFile section =
+        Section({{"АБВ", "1"}, {"ВГД", "2"}, {"ДЕА", "3"}, {"АГЕ", "4"}, {"БДА", "5"}, {"ВЕБ", "6"},
+                 {"ГАД", "7"}, {"ЕВГ", "8"}, {"БАГ", "9"}, {"ДВЕ", "10"}, {"ГЕБ", "11"}, {"ЕДВ", "12"}});
+    const std::vector<std::vector<int>> square = {{2333, 33, 33}, {23, 4, 4}, {23, 4, 4}};
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        ProgramState first = Loaded(square), second = Loaded(square);
+        CompleteFillOptions options;
+        options.seed = seed;
+        const CompleteFillResult result = FillTemplateComplete(first, section, kDef, options);
+        EXPECT_EQ(FillTemplateComplete(second, section, kDef, options).clues, result.clues) << seed;
+        EXPECT_TRUE(result.impossible) << first.FilledCount;
+        EXPECT_GE(first.FilledCount, GreedyFilled(Loaded(square), section, seed));
+        CheckFill(first, section, result.clues);
+    }
+}
+
 TEST(CompleteFill, TwoRecordsOfOneWordBothServe) {
     // Two slots of three that do not cross; one word, in two records.
     const SectionFile section = Section({{"КОТ", "first"}, {"КОТ", "second"}});
