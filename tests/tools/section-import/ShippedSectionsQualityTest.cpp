@@ -170,5 +170,19 @@ TEST(ShippedSectionsQuality, GeneralFillsNearlyEverySlotOfTheTemplatesUpTo15x15)
     EXPECT_GE(share.Ratio(), 0.92) << share.filled << " of " << share.slots << " slots";
 }
 
+// The greedy fill does not go back: a themed list, smaller than General,
+// leaves more slots empty, but still fills most of them.
+TEST(ShippedSectionsQuality, ThemedSectionsFillMostSlotsOfTheTemplatesUpTo15x15) {
+    const auto templates = ReadShareTemplates(kData / "Templates");
+    const auto defLines = ReadDefLines(kData / "Def.txt");
+    for (const auto& info : kSections) {
+        if (info.name == kSections.front().name) continue;
+        const SectionFile section = ReadSectionFile(SectionFilePath(kData, info.name));
+        const auto share = SmallTemplatesShare(templates, section, defLines, 20, FillKind::Greedy);
+        ASSERT_GT(share.slots, 0);
+        EXPECT_GE(share.Ratio(), 0.85) << info.name << ": " << share.filled << " of " << share.slots << " slots";
+    }
+}
+
 }  // namespace
 }  // namespace verdan::import
