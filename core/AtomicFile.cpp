@@ -261,6 +261,10 @@ bool AtomicFileSet::Fails(WriteStep step, const Pending& p) const {
 }
 
 void AtomicFileSet::Add(const fs::path& file, std::string_view bytes) {
+    Add(file, [bytes](int fd) { return WriteAll(fd, bytes); });
+}
+
+void AtomicFileSet::Add(const fs::path& file, const std::function<bool(int fd)>& write) {
     Pending p;
     p.target = file;
     const fs::path followed = FollowLinks(file);
@@ -270,9 +274,19 @@ void AtomicFileSet::Add(const fs::path& file, std::string_view bytes) {
     p.existed = old.exists;
     EnterFolder(folder);
     p.fd = CreateTemporary(p, old.permissions);
-    if (Fails(WriteStep::WriteTemporary, p) || !WriteAll(p.fd.get(), bytes)) {
+    const auto removeTemporary = [&] {
         p.fd.Close();
         ::unlink(p.temporary.c_str());
+    };
+    bool written = false;
+    try {
+        written = !Fails(WriteStep::WriteTemporary, p) && write(p.fd.get());
+    } catch (...) {
+        removeTemporary();
+        throw;
+    }
+    if (!written) {
+        removeTemporary();
         ThrowWriteError(file);
     }
     StartWriteBack(p.fd);

@@ -66,6 +66,10 @@ public:
     // throws UserError naming `file` on failure, or the folder when another
     // writer keeps it longer than the wait.
     void Add(const std::filesystem::path& file, std::string_view bytes);
+    // The same for a file too large to hold in memory: `write` writes the
+    // temporary's bytes through the descriptor it gets and returns false
+    // when a write failed. What it throws is thrown again, the temporary removed.
+    void Add(const std::filesystem::path& file, const std::function<bool(int fd)>& write);
     // Replaces every added file; on failure the old files are all back and
     // a UserError names the file that could not be written.
     void Commit();

@@ -153,6 +153,23 @@ TEST(AtomicFileSet, ACommittedSetIsWholeAndLeavesNoSideFile) {
     EXPECT_EQ(Contents(dir.path()), expected);
 }
 
+// A file written through its descriptor, as a document too large for memory is.
+TEST(AtomicFileSet, AFileWrittenThroughItsDescriptorIsReplacedOrLeavesNothing) {
+    TempDir dir;
+    dir.Write("book.pdf", "old book");
+    {
+        AtomicFileSet set;
+        set.Add(dir / "book.pdf", [](int fd) { return ::write(fd, "new book", 8) == 8; });
+        set.Commit();
+    }
+    EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{{"book.pdf", "new book"}}));
+    AtomicFileSet failing;
+    EXPECT_THROW(failing.Add(dir / "book.pdf", [](int) { return false; }), UserError);
+    EXPECT_THROW(failing.Add(dir / "book.pdf", [](int) -> bool { throw std::runtime_error("page"); }),
+                 std::runtime_error);
+    EXPECT_EQ(Contents(dir.path()), (std::map<std::string, std::string>{{"book.pdf", "new book"}}));
+}
+
 // The batch tool's and the window's case: the last file of the set is a folder.
 TEST(AtomicFileSet, ATargetThatIsNoRegularFileStopsTheSetBeforeAnythingIsReplaced) {
     TempDir dir;
