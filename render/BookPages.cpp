@@ -1,6 +1,5 @@
 #include "render/BookPages.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <algorithm>
@@ -82,21 +81,16 @@ void BookPages::AddAnswer(const std::string& label, const Grid& grid) {
     rowHeight_ = std::max(rowHeight_, size.height());
 }
 
-std::string EncodeBookPdf(const BookCover& cover, const std::function<PrintedCrossword(int number)>& crosswordOf) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(Utf8(cover.title));
-        writer.setCreator(QStringLiteral("Вердан"));
-        BookPages book(writer, cover);
-        for (int number = 1; number <= cover.count; ++number) book.AddPuzzle(crosswordOf(number));
-        for (int number = 1; number <= cover.count; ++number)
-            book.AddAnswer("№ " + std::to_string(number), crosswordOf(number).grid);
-    }
-    return bytes.toStdString();
+void EncodeBookPdf(QIODevice& out, const BookCover& cover,
+                   const std::function<PrintedCrossword(int number)>& crosswordOf) {
+    QPdfWriter writer(&out);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setTitle(Utf8(cover.title));
+    writer.setCreator(QStringLiteral("Вердан"));
+    BookPages book(writer, cover);
+    for (int number = 1; number <= cover.count; ++number) book.AddPuzzle(crosswordOf(number));
+    for (int number = 1; number <= cover.count; ++number)
+        book.AddAnswer("№ " + std::to_string(number), crosswordOf(number).grid);
 }
 
 }  // namespace verdan

@@ -4,6 +4,7 @@
 // solution grids to a page, each under its crossword's number. Every page
 // is numbered (PrintedPages). Pages are painted as the crosswords come, so
 // a book of thousands holds one crossword at a time.
+#include <QIODevice>
 #include <QPagedPaintDevice>
 #include <QRectF>
 #include <functional>
@@ -45,9 +46,10 @@ private:
     double rowHeight_ = 0;
 };
 
-// A whole book as a PDF file, A4, fonts embedded: for each crossword
-// number 1..count, `crosswordOf` gives it (read twice: for its puzzle, then
-// for its answer).
-std::string EncodeBookPdf(const BookCover& cover, const std::function<PrintedCrossword(int number)>& crosswordOf);
+// A whole book as a PDF file written to `out` as its pages are painted, A4,
+// fonts embedded: for each crossword number 1..count, `crosswordOf` gives
+// it (read twice: for its puzzle, then for its answer).
+void EncodeBookPdf(QIODevice& out, const BookCover& cover,
+                   const std::function<PrintedCrossword(int number)>& crosswordOf);
 
 }  // namespace verdan

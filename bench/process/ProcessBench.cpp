@@ -112,6 +112,6 @@ int main(int argc, char** argv) {
     verdan::bench::PrintTimeMarginBudget(collector, "LargeFill", "LargeInfo", 40.0);
     verdan::bench::PrintTimeLimitBudget(collector, "Book/100", 10000);
     verdan::bench::PrintTimeLimitBudget(collector, "Book/1000", 60000);
-    verdan::bench::PrintMemoryGrowthBudget(collector, "Book/1000", "Book/100", 1.5);
+    verdan::bench::PrintMemoryGrowthBudget(collector, "Book/1000", "Book/100", 1.1);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "tools/verdan-batch/BookPdf.h"
 
+#include <QFile>
+
 #include "core/AtomicFile.h"
 #include "core/CrosswordProperties.h"
 #include "core/Project.h"
@@ -18,7 +20,16 @@ void WriteBookPdf(const BookArguments& arguments, const std::function<std::files
         properties.author.clear();  // the book's author stands on its title page
         return MakePrintedCrossword(grid, project.clues, properties);
     };
-    WriteFileAtomically(arguments.pdfFile, EncodeBookPdf(cover, crosswordOf));
+    // Written to its temporary file page by page: a book of thousands of
+    // crosswords is never held in memory whole.
+    AtomicFileSet files;
+    files.Add(arguments.pdfFile, [&](int fd) {
+        QFile out;
+        if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return false;
+        EncodeBookPdf(out, cover, crosswordOf);
+        return out.flush() && out.error() == QFileDevice::NoError;
+    });
+    files.Commit();
 }
 
 }  // namespace verdan::batch
