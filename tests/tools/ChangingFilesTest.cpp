@@ -117,8 +117,11 @@ TEST(ChangingFiles, AFillKilledAtAnyRenameOfItsCommitLeavesOneWholeSet) {
     const auto oldSet = SetOf(dir / "old"), newSet = SetOf(dir / "new");
     ASSERT_NE(oldSet.at("Main.cpr"), newSet.at("Main.cpr"));
 
+    // A run that never gets past its last rename (a run too slow for the
+    // tool's wait, say) must fail the test, not keep it going.
+    const int mostRenames = 4 + static_cast<int>(kSetFiles.size());
     int killed = 0;
-    for (int k = 1;; ++k) {
+    for (int k = 1; k <= mostRenames; ++k) {
         SCOPED_TRACE("killed at rename " + std::to_string(k));
         const fs::path out = dir / std::to_string(k);
         fs::copy(dir / "old", out);
