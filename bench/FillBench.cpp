@@ -51,9 +51,7 @@ BENCHMARK(IndexedFill)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::k
 void ScanningFill(benchmark::State& state) { Fill(state, verdan::CandidateSearch::Scan); }
 BENCHMARK(ScanningFill)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void SectionArgs(benchmark::internal::Benchmark* b) {
-    b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-}
+void SectionArgs(benchmark::internal::Benchmark* b) { b->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond); }
 
 void IndexBuild(benchmark::State& state) {
     const verdan::SectionFile section =

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/inputs/BenchInputs.h"
-#include "core/Fill.h"
 #include "core/Cp1251.h"
+#include "core/Fill.h"
 #include "core/FittingWords.h"
 
 namespace {

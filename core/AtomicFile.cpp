@@ -115,7 +115,8 @@ void RemoveLeftovers(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (IsSideName(it->path().filename().string()) && it->symlink_status(typeError).type() == fs::file_type::regular)
+        if (IsSideName(it->path().filename().string()) &&
+            it->symlink_status(typeError).type() == fs::file_type::regular)
             ::unlink(it->path().c_str());
     }
 }
@@ -373,8 +374,9 @@ void AtomicFileSet::WriteRecords() {
     for (const auto& p : pending_) entries.push_back({p.file, p.temporary, p.backup});
     const std::string bytes = FormatCommitRecord(entries);
     for (const auto& [folder, fd] : folders_) {
-        const Pending& first = *std::find_if(pending_.begin(), pending_.end(),
-                                             [&folder = folder](const Pending& q) { return FolderOf(q.file) == folder; });
+        const Pending& first = *std::find_if(pending_.begin(), pending_.end(), [&folder = folder](const Pending& q) {
+            return FolderOf(q.file) == folder;
+        });
         fs::path side;
         FileDescriptor record;
         if (!Fails(WriteStep::WriteRecord, first)) record = CreateSideFile(CommitRecordFile(folder), side);

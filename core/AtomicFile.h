@@ -76,11 +76,11 @@ public:
 
 private:
     struct Pending {
-        std::filesystem::path target;     // as the caller names it
-        std::filesystem::path file;       // the file replaced: the target with its links followed, absolute
+        std::filesystem::path target;  // as the caller names it
+        std::filesystem::path file;    // the file replaced: the target with its links followed, absolute
         std::filesystem::path temporary;
-        std::filesystem::path backup;     // the old file's second name while the set commits
-        FileDescriptor fd;                // the temporary, open until it is flushed
+        std::filesystem::path backup;  // the old file's second name while the set commits
+        FileDescriptor fd;             // the temporary, open until it is flushed
         bool existed = false;
         bool moveAway = false;   // no second link could be made: the old file is renamed to the backup
         bool movedAway = false;  // ... and has been

@@ -147,37 +147,43 @@ CandidateIndex::CandidateIndex(const RecordList& BaseWords, const IndexedLetters
         const PositionList& p = positions[group];
         for (int k = 0; k < p.count; ++k) visit(p.at[k] * kByteValues + static_cast<unsigned char>(word[p.at[k]]));
     };
-    RunParts(parts, [&](int part) {
-        PartCounts& c = counts[part];
-        for (int L = kMinWord; L <= kMaxWord; ++L)
-            if (letters.lengths[L - kMinWord]) c.lists[L - kMinWord].assign(L * kByteValues, 0);
-        forEachRecord(part, [&](int j, size_t group, std::string_view word) {
-            if (c.records[group]++ == 0) c.first[group] = j;
-            c.last[group] = j;
-            forEachList(group, word, [&](int list) { ++c.lists[group][list]; });
-        });
-    }, threads);
+    RunParts(
+        parts,
+        [&](int part) {
+            PartCounts& c = counts[part];
+            for (int L = kMinWord; L <= kMaxWord; ++L)
+                if (letters.lengths[L - kMinWord]) c.lists[L - kMinWord].assign(L * kByteValues, 0);
+            forEachRecord(part, [&](int j, size_t group, std::string_view word) {
+                if (c.records[group]++ == 0) c.first[group] = j;
+                c.last[group] = j;
+                forEachList(group, word, [&](int list) { ++c.lists[group][list]; });
+            });
+        },
+        threads);
     std::array<std::unique_ptr<char[]>, kLengths> blocks;  // per group: the indexed letters of `all`, back to back
     for (size_t group = 0; group < groups_.size(); ++group)
         if (letters.lengths[group]) {
             TakeRoom(groups_[group], group, counts);
             blocks[group].reset(new char[groups_[group].count * static_cast<size_t>(positions[group].count)]);
         }
-    RunParts(parts, [&](int part) {
-        std::array<size_t, kLengths> next = counts[part].records;
-        forEachRecord(part, [&](int j, size_t group, std::string_view word) {
-            const size_t at = next[group]++;
-            if (groups_[group].all) groups_[group].all[at] = j;
-            const PositionList& p = positions[group];
-            char* block = blocks[group].get() + at * static_cast<size_t>(p.count);
-            for (int k = 0; k < p.count; ++k) block[k] = word[p.at[k]];
-        });
-        for (size_t group = 0; group < groups_.size(); ++group)
-            if (letters.lengths[group])
-                FillLetterLists(groups_[group].all.get(), groups_[group].first, groups_[group].byLetter.get(),
-                                blocks[group].get(), positions[group], {counts[part].records[group], next[group]},
-                                counts[part].lists[group]);
-    }, threads);
+    RunParts(
+        parts,
+        [&](int part) {
+            std::array<size_t, kLengths> next = counts[part].records;
+            forEachRecord(part, [&](int j, size_t group, std::string_view word) {
+                const size_t at = next[group]++;
+                if (groups_[group].all) groups_[group].all[at] = j;
+                const PositionList& p = positions[group];
+                char* block = blocks[group].get() + at * static_cast<size_t>(p.count);
+                for (int k = 0; k < p.count; ++k) block[k] = word[p.at[k]];
+            });
+            for (size_t group = 0; group < groups_.size(); ++group)
+                if (letters.lengths[group])
+                    FillLetterLists(groups_[group].all.get(), groups_[group].first, groups_[group].byLetter.get(),
+                                    blocks[group].get(), positions[group], {counts[part].records[group], next[group]},
+                                    counts[part].lists[group]);
+        },
+        threads);
 }
 
 // The part counts of the group become the places where each part's entries

@@ -38,8 +38,8 @@ std::string ClueLine(int number, const std::string_view* takenRecord) {
     return std::to_string(number) + ". *" + std::string(RecordQuestion(*takenRecord)) + "*";
 }
 
-void AddClueLine(std::vector<std::string>& clueList, int& HorizClueCount, const CellNumbers& numbers,
-                 int direction, int x, int y, const std::string_view* takenRecord) {
+void AddClueLine(std::vector<std::string>& clueList, int& HorizClueCount, const CellNumbers& numbers, int direction,
+                 int x, int y, const std::string_view* takenRecord) {
     std::string line = ClueLine(numbers[x][y], takenRecord);
     if (direction == kHorizontal) {
         clueList.insert(clueList.begin() + 1, std::move(line));

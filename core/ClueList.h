@@ -34,8 +34,8 @@ std::string ClueLine(int number, const std::string_view* takenRecord);
 
 // Adds the clue line of the slot whose first cell is (x, y): a horizontal
 // one (direction 2) at index 1, counted in HorizClueCount; any other at the end.
-void AddClueLine(std::vector<std::string>& clueList, int& HorizClueCount, const CellNumbers& numbers,
-                 int direction, int x, int y, const std::string_view* takenRecord);
+void AddClueLine(std::vector<std::string>& clueList, int& HorizClueCount, const CellNumbers& numbers, int direction,
+                 int x, int y, const std::string_view* takenRecord);
 
 // Orders lines a .. b - 1 by their numbers; lines with equal numbers keep
 // their order.

@@ -37,11 +37,11 @@ bool LooksLikeUtf8Cyrillic(std::string_view bytes);
 std::string SavedInUtf8(std::string_view kept);
 
 // Byte values of the Cyrillic capitals and small letters used by the rules.
-constexpr unsigned char kCyrA = 0xC0;      // "А"
-constexpr unsigned char kCyrYa = 0xDF;     // "Я"
-constexpr unsigned char kCyrSmallA = 0xE0; // "а"
-constexpr unsigned char kCyrSmallYa = 0xFF;// "я"
-constexpr unsigned char kCyrYo = 0xA8;     // "Ё"
-constexpr unsigned char kCyrSmallYo = 0xB8;// "ё"
+constexpr unsigned char kCyrA = 0xC0;        // "А"
+constexpr unsigned char kCyrYa = 0xDF;       // "Я"
+constexpr unsigned char kCyrSmallA = 0xE0;   // "а"
+constexpr unsigned char kCyrSmallYa = 0xFF;  // "я"
+constexpr unsigned char kCyrYo = 0xA8;       // "Ё"
+constexpr unsigned char kCyrSmallYo = 0xB8;  // "ё"
 
 }  // namespace verdan

@@ -11,7 +11,8 @@ namespace {
 constexpr std::uintmax_t kPropertiesLimit = 64 << 10;
 
 std::string OneLine(std::string value) {
-    std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return value;
 }
 
@@ -31,14 +32,18 @@ CrosswordProperties ParseProperties(std::string_view text) {
         if (equals == std::string_view::npos) continue;
         const std::string_view key = line->substr(0, equals);
         std::string value(line->substr(equals + 1));
-        if (key == "title") p.title = std::move(value);
-        else if (key == "author") p.author = std::move(value);
-        else if (key == "copyright") p.copyright = std::move(value);
+        if (key == "title")
+            p.title = std::move(value);
+        else if (key == "author")
+            p.author = std::move(value);
+        else if (key == "copyright")
+            p.copyright = std::move(value);
     }
     return p;
 }
 
-CrosswordProperties ReadProjectProperties(const std::filesystem::path& projectFolder, const std::string& fallbackTitle) {
+CrosswordProperties ReadProjectProperties(const std::filesystem::path& projectFolder,
+                                          const std::string& fallbackTitle) {
     auto file = InputFile::OpenIfPresent(projectFolder / kPropertiesFileName, kPropertiesLimit);
     CrosswordProperties p = file ? ParseProperties(file->ReadAll()) : CrosswordProperties{};
     if (p.title.empty()) p.title = fallbackTitle;

@@ -135,8 +135,7 @@ bool RemoveSlot(EditorField& f, std::uint8_t direction, int x, int y, int length
     return true;
 }
 
-std::optional<SlotStart> SlotStartingAt(const EditorField& f, int x, int y,
-                                        const std::function<char()>& askDirection) {
+std::optional<SlotStart> SlotStartingAt(const EditorField& f, int x, int y, const std::function<char()>& askDirection) {
     if (!InEditorBody(x, y)) return std::nullopt;
     const std::int32_t code = f.EditorCodes[x][y];
     if (IsStartOf(kHorizontal, code)) return SlotStart{kHorizontal, code % 10};
@@ -294,8 +293,7 @@ void ReadEditorTemplate(const std::filesystem::path& file, EditorField& field, c
 void DisplaceTemplate(EditorField& f, int newX, int newY) {
     const TemplateBox box = RequireTemplateBounds(f);
     if (newX < 1 || newY < 1 || box.RightCol + newX > kEditorSize + 1 || box.BottomRow + newY > kEditorSize + 1)
-        throw UserError(
-            "          Нет возможности сдвинуть шаблон!\rНеобходимо уменьшить координаты стартовой точки.");
+        throw UserError("          Нет возможности сдвинуть шаблон!\rНеобходимо уменьшить координаты стартовой точки.");
     const EditorField scratch = f;
     f.Clear();
     for (int r = 0; r <= box.BottomRow - box.TopRow; ++r)

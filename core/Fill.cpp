@@ -62,8 +62,7 @@ int DrawStartRecord(const TBaseIndex& index, int L, FillRandom& random) {
     return group.start + random.Random(group.count);
 }
 
-int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const RecordList& BaseWords,
-                     int s) {
+int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const RecordList& BaseWords, int s) {
     const std::string pattern = SlotPattern(grid, slot);
     const int n = static_cast<int>(BaseWords.size());
     const int groupStart = BaseIndexAt(index, slot.Length).start;

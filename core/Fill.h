@@ -54,8 +54,7 @@ int DrawStartRecord(const TBaseIndex& index, int L, FillRandom& random);
 
 // The first record that fits, scanning s .. N - 1 and then start(L) .. s - 1;
 // -1 when none does. The reference for CandidateIndex.
-int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const RecordList& BaseWords,
-                     int s);
+int FindRecordByScan(const Grid& grid, const TSlot& slot, const TBaseIndex& index, const RecordList& BaseWords, int s);
 
 enum class CandidateSearch { Indexed, Scan };
 

@@ -41,7 +41,9 @@ public:
     // The alphabet index of word w's letter at `position`.
     int LetterAt(int w, int position) const { return letters_[static_cast<size_t>(w) * length_ + position]; }
     // The words with `letter` (alphabet index) at `position`.
-    const WordBlock* WithLetter(int position, int letter) const { return withLetter_.data() + Offset(position, letter); }
+    const WordBlock* WithLetter(int position, int letter) const {
+        return withLetter_.data() + Offset(position, letter);
+    }
     // The words of the avoid list.
     const WordBlock* Avoided() const { return avoided_.data(); }
     bool IsAvoided(int w) const { return HasWord(avoided_.data(), w); }

@@ -597,7 +597,8 @@ SlotWords FillSearch::FillRemainder(const std::vector<int>& words) {
         result.word[var.slot] = w;
         place(var, w);
     }
-    result.filled = static_cast<int>(std::count_if(result.word.begin(), result.word.end(), [](int w) { return w >= 0; }));
+    result.filled =
+        static_cast<int>(std::count_if(result.word.begin(), result.word.end(), [](int w) { return w >= 0; }));
     return result;
 }
 

@@ -177,7 +177,7 @@ private:
     std::vector<int> role_;
     bool gentle_ = false;  // the first run of the search
     long long steps_ = 0;
-    long long work_ = 0;  // words taken out and put back, and counted afresh
+    long long work_ = 0;     // words taken out and put back, and counted afresh
     std::vector<int> best_;  // word per variable of the state with the most words
     int bestCount_ = -1;
     bool bestFillDue_ = false;  // best_ grew since bestFill_ was made from it

@@ -9,9 +9,9 @@ namespace verdan {
 constexpr int kMaxGrid = 40;
 
 // Characters of GridChars.
-constexpr char kNoCell = '0';     // not a letter cell
-constexpr char kEmptyCell = ' ';  // letter cell without a letter
-constexpr char kNoSolution = '@'; // game: letter cell without a solution letter
+constexpr char kNoCell = '0';      // not a letter cell
+constexpr char kEmptyCell = ' ';   // letter cell without a letter
+constexpr char kNoSolution = '@';  // game: letter cell without a solution letter
 
 struct Grid {
     std::int32_t GridCodes[kMaxGrid + 1][kMaxGrid + 1];

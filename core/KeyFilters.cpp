@@ -23,10 +23,8 @@ std::optional<char> FilterQuestionKey(char key) {
         case '\r':
         case '\n':
         case '?':
-        case '*':
-            return std::nullopt;
-        default:
-            return key;
+        case '*': return std::nullopt;
+        default: return key;
     }
 }
 

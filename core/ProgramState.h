@@ -40,8 +40,8 @@ struct ProgramState {
 
     // Projects and the game.
     std::filesystem::path ProjectFile;
-    bool ExportMakesProject = false;  // an imported ipuz crossword: its first export becomes its project
-    std::filesystem::path GameFile;  // not empty = game mode
+    bool ExportMakesProject = false;         // an imported ipuz crossword: its first export becomes its project
+    std::filesystem::path GameFile;          // not empty = game mode
     std::filesystem::path GameTemplateFile;  // line 1 of GameFile, written back with the result
     char TypingDirection = 0;
     bool DeferReveal = false;

@@ -16,13 +16,14 @@ constexpr size_t kMarkerLength = 5;  // the reader looks at up to 5 characters o
 
 [[noreturn]] void RefuseMismatch(const std::filesystem::path& projectFile, const std::filesystem::path& templateFile,
                                  const std::string& why) {
-    throw UserError("Файл проекта " + DisplayPath(projectFile) + " не подходит к шаблону " +
-                    DisplayPath(templateFile) + ":\r" + why);
+    throw UserError("Файл проекта " + DisplayPath(projectFile) + " не подходит к шаблону " + DisplayPath(templateFile) +
+                    ":\r" + why);
 }
 
 std::filesystem::path TemplatePathOf(const std::filesystem::path& projectFile, std::optional<std::string_view> line) {
     if (!line || line->empty())
-        throw UserError("Файл " + DisplayPath(projectFile) + " не является файлом проекта:\rв первой строке нет пути к шаблону.");
+        throw UserError("Файл " + DisplayPath(projectFile) +
+                        " не является файлом проекта:\rв первой строке нет пути к шаблону.");
     return std::filesystem::path(Cp1251ToUtf8(*line));
 }
 
@@ -72,9 +73,7 @@ void CheckCellsMatchTemplate(const std::filesystem::path& projectFile, const Loa
         }
 }
 
-std::string FormatHeader(const std::string& templateLine, const char* marker) {
-    return templateLine + "\r\n" + marker;
-}
+std::string FormatHeader(const std::string& templateLine, const char* marker) { return templateLine + "\r\n" + marker; }
 
 }  // namespace
 
@@ -181,8 +180,8 @@ void ExportProject(const std::filesystem::path& folder, const std::filesystem::p
     }
 }
 
-void SaveGameResult(const std::filesystem::path& gameFile, const std::filesystem::path& templateFile,
-                    const Grid& grid, const PlayerChars& player) {
+void SaveGameResult(const std::filesystem::path& gameFile, const std::filesystem::path& templateFile, const Grid& grid,
+                    const PlayerChars& player) {
     const std::string bytes = FormatGameResult(TemplateLine(templateFile), grid, player);
     try {
         WriteFileAtomically(gameFile, bytes);

@@ -87,7 +87,7 @@ void ExportProject(const std::filesystem::path& folder, const std::filesystem::p
                    const std::optional<CrosswordProperties>& properties = std::nullopt);
 
 // Replaces `gameFile` with the result; the old file stays whole on failure.
-void SaveGameResult(const std::filesystem::path& gameFile, const std::filesystem::path& templateFile,
-                    const Grid& grid, const PlayerChars& player);
+void SaveGameResult(const std::filesystem::path& gameFile, const std::filesystem::path& templateFile, const Grid& grid,
+                    const PlayerChars& player);
 
 }  // namespace verdan

@@ -121,8 +121,7 @@ EmptiedRecord EmptyRecord(Grid& grid, std::vector<std::string>& lines, int horiz
     return emptied;
 }
 
-std::vector<GridCell> WriteRecordLetters(Grid& grid, int x, int y, RecordDirection direction,
-                                         std::string_view answer) {
+std::vector<GridCell> WriteRecordLetters(Grid& grid, int x, int y, RecordDirection direction, std::string_view answer) {
     std::vector<GridCell> written;
     answer = answer.substr(0, kMaxAnswer);
     for (size_t i = 0; i < answer.size(); ++i) {

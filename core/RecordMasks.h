@@ -59,11 +59,10 @@ struct EmptiedRecord {
 // record becomes ' ', and the record's own clue line (when the list has it)
 // becomes "n. *???*".
 EmptiedRecord EmptyRecord(Grid& grid, std::vector<std::string>& lines, int horizClueCount, int x, int y,
-                                  RecordDirection direction, int length);
+                          RecordDirection direction, int length);
 
 // Writes the answer's letters (at most ten) from (x, y) along `direction`;
 // returns the cells written.
-std::vector<GridCell> WriteRecordLetters(Grid& grid, int x, int y, RecordDirection direction,
-                                         std::string_view answer);
+std::vector<GridCell> WriteRecordLetters(Grid& grid, int x, int y, RecordDirection direction, std::string_view answer);
 
 }  // namespace verdan

@@ -5,7 +5,8 @@
 
 namespace verdan {
 
-inline std::string_view NounAfterNumber(long long n, std::string_view one, std::string_view few, std::string_view many) {
+inline std::string_view NounAfterNumber(long long n, std::string_view one, std::string_view few,
+                                        std::string_view many) {
     const long long lastTwo = (n < 0 ? -n : n) % 100, last = lastTwo % 10;
     if (lastTwo >= 11 && lastTwo <= 14) return many;
     if (last == 1) return one;

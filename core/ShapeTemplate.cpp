@@ -55,8 +55,7 @@ std::string LengthProblem(const LetterShape& s, const std::vector<Run>& runs) {
                 return "слово из одной буквы в клетке " + CellName(x, y) + ": слова бывают не короче 2 букв.";
     for (const Run& r : runs)
         if (r.length > kMaxWord)
-            return RunName(r) + " длиной " + std::to_string(r.length) +
-                   " букв: слова бывают не длиннее 9 букв.";
+            return RunName(r) + " длиной " + std::to_string(r.length) + " букв: слова бывают не длиннее 9 букв.";
     return {};
 }
 
@@ -84,8 +83,8 @@ void CopyTemplate(const EditorField& field, int width, int height, Grid& grid) {
 ShapedTemplate TemplateOfShape(const LetterShape& s) {
     ShapedTemplate result;
     if (s.width < 1 || s.height < 1 || s.width > kMaxGrid || s.height > kMaxGrid) {
-        result.problem = "сетка " + std::to_string(s.width) + " × " + std::to_string(s.height) +
-                         " больше 40 × 40 клеток.";
+        result.problem =
+            "сетка " + std::to_string(s.width) + " × " + std::to_string(s.height) + " больше 40 × 40 клеток.";
         return result;
     }
     const std::vector<Run> runs = RunsOf(s);
@@ -108,8 +107,8 @@ ShapedTemplate TemplateOfShape(const LetterShape& s) {
 
     EditorField field;
     if (const Run* refused = PlaceRuns(field, runs, result.left, result.top)) {
-        result.problem = RunName(*refused) +
-                         " стоит вплотную к другим словам: такую сетку нельзя нарисовать в редакторе шаблонов.";
+        result.problem =
+            RunName(*refused) + " стоит вплотную к другим словам: такую сетку нельзя нарисовать в редакторе шаблонов.";
         return result;
     }
     CopyTemplate(field, right - result.left + 1, bottom - result.top + 1, result.grid);

@@ -66,7 +66,8 @@ size_t FirstLineEnd(const char* bytes) {
     std::memcpy(halves, &ends, sizeof halves);
     const auto first = [](std::uint64_t marks) {
         return static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(marks)
-                                                                                : std::countl_zero(marks)) / 8;
+                                                                              : std::countl_zero(marks)) /
+               8;
     };
     if (halves[0] != 0) return first(halves[0]);
     if (halves[1] != 0) return 8 + first(halves[1]);
@@ -75,8 +76,7 @@ size_t FirstLineEnd(const char* bytes) {
 
 }  // namespace
 
-InputFile::InputFile(const std::filesystem::path& file, FileDescriptor fd, std::uintmax_t size,
-                     std::uintmax_t maxBytes)
+InputFile::InputFile(const std::filesystem::path& file, FileDescriptor fd, std::uintmax_t size, std::uintmax_t maxBytes)
     : file_(file), fd_(std::move(fd)), size_(size), maxBytes_(maxBytes) {}
 
 InputFile InputFile::Open(const std::filesystem::path& file, std::uintmax_t maxBytes) {

@@ -107,8 +107,7 @@ std::optional<std::string> HeaderMismatch(const TBaseIndex& index, long long rec
 // N from line 1, the index from line 2, then the N record lines after line
 // 3; lines beyond them are not looked at.
 void ReadRecords(const std::filesystem::path& file, std::string_view bytes, SectionFile& section) {
-    if (LooksLikeUtf8Cyrillic(bytes))
-        RefuseSection(file, SavedInUtf8("разделы"));
+    if (LooksLikeUtf8Cyrillic(bytes)) RefuseSection(file, SavedInUtf8("разделы"));
     LineReader lines(bytes);
     const auto n = ParseInteger(TrimBlanks(lines.Next().value_or(std::string_view())));
     if (!n || *n < 0) RefuseSection(file, "в первой строке должно стоять число записей.");
@@ -230,7 +229,8 @@ SectionRecord SplitRecordLine(std::string_view line) {
     const size_t pair = line.find("\t\t");
     SectionRecord record;
     if (tab != std::string_view::npos) record.word = line.substr(0, tab);
-    record.question = pair != std::string_view::npos ? line.substr(pair + 2) : line.substr(std::min<size_t>(1, line.size()));
+    record.question =
+        pair != std::string_view::npos ? line.substr(pair + 2) : line.substr(std::min<size_t>(1, line.size()));
     return record;
 }
 

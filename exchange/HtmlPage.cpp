@@ -105,14 +105,16 @@ QString Escaped(const std::string& text) { return QString::fromStdString(text).t
 std::string FormatHtmlPage(const Grid& grid, const std::vector<std::string>& clueLines,
                            const CrosswordProperties& properties) {
     const SlotClues clues = CluesOfSlots(grid, clueLines);
-    const QString page =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                       "<meta name=\"generator\" content=\"Вердан\">\n") +
-        "<title>" + Escaped(properties.title) + "</title>\n<style>\n" + Utf8(kPageStyle) + "</style>\n</head>\n<body>\n" +
-        "<noscript>Чтобы решать кроссворд, включите в браузере JavaScript.</noscript>\n" +
-        "<script type=\"application/json\" id=\"crossword-data\">" + ScriptJson(PageData(grid, clues, properties)) +
-        "</script>\n<script>\n" + Utf8(kPageScript) + "</script>\n</body>\n</html>\n";
+    const QString page = QStringLiteral(
+                             "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+                             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                             "<meta name=\"generator\" content=\"Вердан\">\n") +
+                         "<title>" + Escaped(properties.title) + "</title>\n<style>\n" + Utf8(kPageStyle) +
+                         "</style>\n</head>\n<body>\n" +
+                         "<noscript>Чтобы решать кроссворд, включите в браузере JavaScript.</noscript>\n" +
+                         "<script type=\"application/json\" id=\"crossword-data\">" +
+                         ScriptJson(PageData(grid, clues, properties)) + "</script>\n<script>\n" + Utf8(kPageScript) +
+                         "</script>\n</body>\n</html>\n";
     return page.toStdString();
 }
 

@@ -90,7 +90,9 @@ IpuzCell PuzzleCell(QJsonValue v, const Markers& m, int x, int y) {
     if (v.isNull() || v == m.block) return {};
     if (v == m.empty) return {true, 0};
     const auto number = NumberOf(v);
-    if (!number) Refuse("в клетке " + CellName(x, y) + " стоит метка «" + Text(v.toVariant().toString()) + "», а не номер слова.");
+    if (!number)
+        Refuse("в клетке " + CellName(x, y) + " стоит метка «" + Text(v.toVariant().toString()) +
+               "», а не номер слова.");
     return {true, *number};
 }
 
@@ -154,7 +156,8 @@ void CheckNumbers(const IpuzCells& cells, const ShapedTemplate& shaped) {
             const int given = cells[fx][fy].number, expected = numbers[x][y];
             if (given == expected) continue;
             const std::string where = "нумерация не следует из сетки: в клетке " + CellName(fx, fy);
-            if (expected == 0) Refuse(where + " стоит номер " + std::to_string(given) + ", но слово там не начинается.");
+            if (expected == 0)
+                Refuse(where + " стоит номер " + std::to_string(given) + ", но слово там не начинается.");
             Refuse(where + (given == 0 ? " нет номера" : " стоит номер " + std::to_string(given)) +
                    ", а должен стоять номер " + std::to_string(expected) + ".");
         }
@@ -181,15 +184,17 @@ std::string Question(const QJsonValue& text, int number, std::uint8_t direction,
         return kNoQuestion;
     }
     const Cp1251Encoding cp = Utf8ToCp1251(Text(text.toString()));
-    if (!cp.ok())
-        Refuse(name + " содержит символы, которых нет в кодировке Windows-1251.");
+    if (!cp.ok()) Refuse(name + " содержит символы, которых нет в кодировке Windows-1251.");
     for (const char c : cp.bytes)
         if (c == '*' || c == '?' || static_cast<unsigned char>(c) < 32)
-            Refuse(name + (c == '*' ? " содержит «*»" : c == '?' ? " содержит «?»" : " содержит перевод строки или табуляцию") +
+            Refuse(name +
+                   (c == '*'   ? " содержит «*»"
+                    : c == '?' ? " содержит «?»"
+                               : " содержит перевод строки или табуляцию") +
                    ", а в вопросе их быть не может.");
     if (cp.bytes.size() > static_cast<size_t>(kMaxQuestionLength))
-        Refuse(name + " длиннее " + std::to_string(kMaxQuestionLength) + " знаков (в нём " + std::to_string(cp.bytes.size()) +
-               "): длиннее вопрос в редакторе записей не вписать.");
+        Refuse(name + " длиннее " + std::to_string(kMaxQuestionLength) + " знаков (в нём " +
+               std::to_string(cp.bytes.size()) + "): длиннее вопрос в редакторе записей не вписать.");
     return cp.bytes;
 }
 
@@ -212,7 +217,8 @@ std::array<Questions, 2> ReadQuestions(const QJsonObject& root, MissingQuestions
     for (auto list = clues.begin(); list != clues.end(); ++list) {
         const QString direction = list.key().section(':', 0, 0);
         if (direction != QStringLiteral("Across") && direction != QStringLiteral("Down"))
-            Refuse("список вопросов «" + Text(list.key()) + "»: слова идут только по горизонтали (Across) и по вертикали (Down).");
+            Refuse("список вопросов «" + Text(list.key()) +
+                   "»: слова идут только по горизонтали (Across) и по вертикали (Down).");
         const bool across = direction == QStringLiteral("Across");
         for (const QJsonValue clue : list.value().toArray())
             AddQuestion(questions[across ? 0 : 1], clue, across ? kHorizontal : kVertical, missing);
@@ -234,15 +240,16 @@ std::vector<std::string> ClueListOf(const Grid& grid, std::array<Questions, 2> q
         Questions& block = questions[s.Direction == kHorizontal ? 0 : 1];
         const int number = numbers[s.Col][s.Row];
         const auto found = block.find(number);
-        if (found == block.end()) Refuse("нет вопроса к слову " + std::to_string(number) + DirectionName(s.Direction) + ".");
+        if (found == block.end())
+            Refuse("нет вопроса к слову " + std::to_string(number) + DirectionName(s.Direction) + ".");
         const std::string_view question = found->second;
         AddClueLine(list, horizontal, numbers, s.Direction, s.Col, s.Row, &question);
         block.erase(found);
     }
     for (int d = 0; d < 2; ++d)
         if (!questions[d].empty())
-            Refuse("вопрос " + std::to_string(questions[d].begin()->first) + DirectionName(d == 0 ? kHorizontal : kVertical) +
-                   " не относится ни к одному слову сетки.");
+            Refuse("вопрос " + std::to_string(questions[d].begin()->first) +
+                   DirectionName(d == 0 ? kHorizontal : kVertical) + " не относится ни к одному слову сетки.");
     SortClueBlocks(list, horizontal);
     return list;
 }
@@ -275,7 +282,8 @@ QJsonObject ParseRoot(std::string_view bytes) {
     const QJsonDocument doc =
         QJsonDocument::fromJson(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error);
     if (doc.isNull())
-        Refuse("это не файл JSON (ошибка в знаке " + std::to_string(error.offset + 1) + ": " + Text(error.errorString()) + ").");
+        Refuse("это не файл JSON (ошибка в знаке " + std::to_string(error.offset + 1) + ": " +
+               Text(error.errorString()) + ").");
     if (!doc.isObject()) Refuse("это не файл ipuz: в нём нет объекта JSON.");
     return doc.object();
 }
@@ -285,8 +293,8 @@ std::string RepairsOf(const fs::path& file, const MissingQuestions& missing) {
     if (missing.empty()) return {};
     std::string words;
     for (const std::string& word : missing) words += (words.empty() ? "" : ", ") + word;
-    return "В файле " + DisplayPath(file) + " нет вопросов к словам: " + words + ".\rВместо них стоит «" +
-           kNoQuestion + "»: впишите вопросы в редакторе записей.";
+    return "В файле " + DisplayPath(file) + " нет вопросов к словам: " + words + ".\rВместо них стоит «" + kNoQuestion +
+           "»: впишите вопросы в редакторе записей.";
 }
 
 IpuzCrossword Convert(std::string_view bytes, const std::vector<std::string>& defLines, MissingQuestions& missing) {

@@ -25,7 +25,8 @@ inline constexpr FileLimits kLimits{.templateFile = kFileLimit,
 
 inline std::filesystem::path ScratchDir() {
     static const std::filesystem::path dir = [] {
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::filesystem::path base =
+            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         auto d = base / ("verdan-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d;

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         for (int x = 0; x <= kMaxGrid; ++x) {
             if (read.GridCodes[x][y] != shaped.grid.GridCodes[x][y]) std::abort();
             const int sx = x + shaped.left - 1, sy = y + shaped.top - 1;
-            const bool inShape = read.InTemplate(x, y) && sx <= shape.width && sy <= shape.height && shape.letter[sx][sy];
+            const bool inShape =
+                read.InTemplate(x, y) && sx <= shape.width && sy <= shape.height && shape.letter[sx][sy];
             if (inShape != IsLetterCode(read.GridCodes[x][y])) std::abort();
         }
     return 0;

@@ -23,8 +23,8 @@ double DrawCentredLine(PrintedPages& pages, const QRectF& area, double top, cons
     QPainter& painter = pages.Painter();
     painter.setFont(font);
     const double height = QFontMetricsF(font, pages.Device()).height();
-    painter.drawText(QRectF(area.left(), top, area.width(), height), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     text);
+    painter.drawText(QRectF(area.left(), top, area.width(), height),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
     return height;
 }
 
@@ -40,7 +40,8 @@ void PaintCover(PrintedPages& pages, const BookCover& cover) {
         top += DrawCentredLine(pages, area, top + 4 * pages.Mm(), authorFont, Utf8(cover.author)) + 4 * pages.Mm();
     }
     DrawCentredLine(pages, area, top + 12 * pages.Mm(), PrintFont(true, kCoverCountPoints, false),
-                    QString::number(cover.count) + ' ' + Utf8(std::string(NounAfterNumber(cover.count, "кроссворд", "кроссворда", "кроссвордов"))));
+                    QString::number(cover.count) + ' ' +
+                        Utf8(std::string(NounAfterNumber(cover.count, "кроссворд", "кроссворда", "кроссвордов"))));
 }
 
 }  // namespace
@@ -65,8 +66,8 @@ void BookPages::AddAnswer(const std::string& label, const Grid& grid) {
     const QFont labelFont = PrintFont(true, kLabelPoints, true);
     const double labelHeight = QFontMetricsF(labelFont, pages_.Device()).height();
     const QRectF page = pages_.TextArea(QPageLayout::Portrait);
-    const double cell = std::min({kAnswerCellMm * pages_.Mm(), page.width() / grid.GridWidth,
-                                  (page.height() - labelHeight) / grid.GridHeight});
+    const double cell = std::min(
+        {kAnswerCellMm * pages_.Mm(), page.width() / grid.GridWidth, (page.height() - labelHeight) / grid.GridHeight});
     const QSizeF size(cell * grid.GridWidth, labelHeight + cell * grid.GridHeight);
     const double gap = kAnswerGapMm * pages_.Mm();
     if (next_.x() > area_.left() && next_.x() + size.width() > area_.right())
@@ -74,8 +75,8 @@ void BookPages::AddAnswer(const std::string& label, const Grid& grid) {
     if (next_.y() > area_.top() && next_.y() + size.height() > area_.bottom()) StartAnswerPage();
     QPainter& painter = pages_.Painter();
     painter.setFont(labelFont);
-    painter.drawText(QRectF(next_, QSizeF(size.width(), labelHeight)), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     Utf8(label));
+    painter.drawText(QRectF(next_, QSizeF(size.width(), labelHeight)),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Utf8(label));
     DrawGrid(painter, grid, QPointF(next_.x(), next_.y() + labelHeight), cell, true);
     next_.setX(next_.x() + size.width() + gap);
     rowHeight_ = std::max(rowHeight_, size.height());

@@ -22,7 +22,7 @@ inline constexpr double kAnswerCellMm = 3.5;
 struct BookCover {
     std::string title;  // UTF-8
     std::string author;
-    int count = 0;      // crosswords in the book
+    int count = 0;  // crosswords in the book
 };
 
 class BookPages {
@@ -41,8 +41,8 @@ private:
 
     PrintedPages pages_;
     bool answersStarted_ = false;
-    QRectF area_;       // where answers go on the current page
-    QPointF next_;      // the top left corner of the next answer
+    QRectF area_;   // where answers go on the current page
+    QPointF next_;  // the top left corner of the next answer
     double rowHeight_ = 0;
 };
 

@@ -29,7 +29,8 @@ std::vector<ClueBlock> ClueBlocksOf(const SlotClues& clues) {
 std::vector<QRectF> SplitIntoColumns(const QRectF& area, int count, double gap) {
     const double width = (area.width() - (count - 1) * gap) / count;
     std::vector<QRectF> columns;
-    for (int i = 0; i < count; ++i) columns.emplace_back(area.left() + i * (width + gap), area.top(), width, area.height());
+    for (int i = 0; i < count; ++i)
+        columns.emplace_back(area.left() + i * (width + gap), area.top(), width, area.height());
     return columns;
 }
 
@@ -47,7 +48,8 @@ ClueColumns::ClueColumns(const std::vector<ClueBlock>& blocks, double points, co
     for (const ClueBlock& block : blocks) {
         BlockTexts& texts = blocks_.emplace_back();
         texts.heading = Add(block.heading, heading, device, columnWidth, true, 0);
-        texts.continued = Add(block.heading + QString::fromUtf8(kContinuedSuffix), heading, device, columnWidth, true, 0);
+        texts.continued =
+            Add(block.heading + QString::fromUtf8(kContinuedSuffix), heading, device, columnWidth, true, 0);
         for (const QString& text : block.clues)
             texts.clues.push_back(Add(text, clue, device, columnWidth, false, text.indexOf('.') + 1));
     }

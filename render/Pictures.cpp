@@ -77,7 +77,8 @@ QImage NewPictureSurface(const Grid& grid) {
     uchar* bits = image.bits();
     const auto rowBytes = static_cast<std::size_t>(image.bytesPerLine());
     ForRowParts(image, [&](int begin, int end) {
-        std::memset(bits + rowBytes * static_cast<std::size_t>(begin), 0xFF, rowBytes * static_cast<std::size_t>(end - begin));
+        std::memset(bits + rowBytes * static_cast<std::size_t>(begin), 0xFF,
+                    rowBytes * static_cast<std::size_t>(end - begin));
     });
     return image;
 }
@@ -117,9 +118,9 @@ PictureBytes EncodeBmp(const QImage& image) {
     PutLittleEndian(at, 40, 4);
     PutLittleEndian(at, static_cast<std::uint32_t>(width), 4);
     PutLittleEndian(at, static_cast<std::uint32_t>(height), 4);  // positive: the rows bottom-up
-    PutLittleEndian(at, 1, 2);                                     // one plane
-    PutLittleEndian(at, 24, 2);                                    // bits per pixel
-    PutLittleEndian(at, 0, 4);                                     // not compressed
+    PutLittleEndian(at, 1, 2);                                   // one plane
+    PutLittleEndian(at, 24, 2);                                  // bits per pixel
+    PutLittleEndian(at, 0, 4);                                   // not compressed
     PutLittleEndian(at, pixelBytes, 4);
     PutLittleEndian(at, static_cast<std::uint32_t>(rgb.dotsPerMeterX()), 4);
     PutLittleEndian(at, static_cast<std::uint32_t>(rgb.dotsPerMeterY()), 4);

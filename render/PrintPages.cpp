@@ -63,8 +63,11 @@ struct PuzzlePlan {
 class PuzzlePlanner {
 public:
     PuzzlePlanner(const PrintedPages& pages, const PrintedCrossword& crossword)
-        : pages_(pages), grid_(crossword.grid), blocks_(ClueBlocksOf(crossword.clues)),
-          header_(pages.HeaderHeight(Utf8(crossword.properties.author))), text_(pages.TextArea(QPageLayout::Portrait)),
+        : pages_(pages),
+          grid_(crossword.grid),
+          blocks_(ClueBlocksOf(crossword.clues)),
+          header_(pages.HeaderHeight(Utf8(crossword.properties.author))),
+          text_(pages.TextArea(QPageLayout::Portrait)),
           further_(SplitIntoColumns(text_, kClueColumns, kGapMm * pages.Mm())) {}
 
     PuzzlePlan Best() const {
@@ -79,7 +82,9 @@ public:
                 for (const double share : kGridShares) {
                     if (share != kGridShares[0] && CellBesideClues(share) < kBookCellMm * pages_.Mm()) break;
                     PuzzlePlan plan = BesideClues(share, points, blockPerColumn);
-                    if (ClueColumns(blocks_, points, pages_.Device(), further_.front().width()).FlowInto(plan.columns).pages <= 1)
+                    if (ClueColumns(blocks_, points, pages_.Device(), further_.front().width())
+                            .FlowInto(plan.columns)
+                            .pages <= 1)
                         return plan;
                 }
         return BesideClues(kGridShares[0], kContinuedCluePoints, false);
@@ -90,7 +95,8 @@ public:
 private:
     double CellBesideClues(double share) const {
         const double height = text_.height() - header_;
-        return std::min({kLargestCellMm * pages_.Mm(), text_.width() / grid_.GridWidth, share * height / grid_.GridHeight});
+        return std::min(
+            {kLargestCellMm * pages_.Mm(), text_.width() / grid_.GridWidth, share * height / grid_.GridHeight});
     }
 
     PuzzlePlan BesideClues(double share, double points, bool blockPerColumn) const {
@@ -100,8 +106,8 @@ private:
         plan.points = points;
         const double gap = kGapMm * pages_.Mm();
         const double below = plan.gridArea.top() + GridSize(grid_, plan.cell).height() + gap;
-        plan.columns.first = SplitIntoColumns(QRectF(text_.left(), below, text_.width(), text_.bottom() - below),
-                                              kClueColumns, gap);
+        plan.columns.first =
+            SplitIntoColumns(QRectF(text_.left(), below, text_.width(), text_.bottom() - below), kClueColumns, gap);
         plan.columns.further = further_;
         plan.columns.blockPerColumn = blockPerColumn;
         return plan;

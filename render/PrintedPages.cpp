@@ -92,7 +92,8 @@ void PrintedPages::DrawFooter() {
     painter_.setFont(font);
     painter_.drawText(footer, Qt::AlignHCenter | Qt::AlignTop, QString::number(pageNumber_));
     // A long copyright line is cut short before it reaches the number.
-    const QString copyright = QFontMetricsF(font, &device_).elidedText(copyright_, Qt::ElideRight, footer.width() * 0.45);
+    const QString copyright =
+        QFontMetricsF(font, &device_).elidedText(copyright_, Qt::ElideRight, footer.width() * 0.45);
     painter_.drawText(footer, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, copyright);
 }
 

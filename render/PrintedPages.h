@@ -15,8 +15,8 @@ namespace verdan {
 // The printed sizes, fixed whatever the grid or the device.
 inline constexpr double kSmallestCellMm = 5;
 inline constexpr double kLargestCellMm = 10;
-inline constexpr double kPageMarginMm = 5;   // the device's margin: the grid may reach it
-inline constexpr double kTextInsetMm = 10;   // further in: text, headers and footers
+inline constexpr double kPageMarginMm = 5;  // the device's margin: the grid may reach it
+inline constexpr double kTextInsetMm = 10;  // further in: text, headers and footers
 inline constexpr double kTitlePoints = 14;
 inline constexpr double kAuthorPoints = 10;
 inline constexpr double kFooterPoints = 8;

@@ -45,8 +45,8 @@ constexpr std::array<int, 8> kLengthShares = {10, 40, 90, 150, 190, 200, 170, 15
 constexpr std::array<int, 2> kShortWordCaps = {300, 4000};
 
 // Frequencies in per mille of "А".."Я" (cp1251 0xC0..0xDF) in Russian text.
-constexpr std::array<int, 32> kLetterShares = {80, 16, 45, 17, 30, 85, 9,  16, 74, 12, 35, 44, 32, 67, 110, 28,
-                                               47, 55, 63, 26, 3,  10, 5,  14, 7,  4,  1,  19, 17, 3,  6,   20};
+constexpr std::array<int, 32> kLetterShares = {80, 16, 45, 17, 30, 85, 9, 16, 74, 12, 35, 44, 32, 67, 110, 28,
+                                               47, 55, 63, 26, 3,  10, 5, 14, 7,  4,  1,  19, 17, 3,  6,   20};
 
 class LetterSource {
 public:
@@ -57,7 +57,9 @@ public:
     char Capital() { return table_[rng_() % table_.size()]; }
     // The small letter of the same frequencies ("а".."я" are 0xE0..0xFF).
     char Small() { return static_cast<char>(Capital() + 0x20); }
-    int Uniform(int low, int high) { return low + static_cast<int>(rng_() % static_cast<std::uint64_t>(high - low + 1)); }
+    int Uniform(int low, int high) {
+        return low + static_cast<int>(rng_() % static_cast<std::uint64_t>(high - low + 1));
+    }
 
 private:
     std::mt19937_64 rng_;
@@ -107,8 +109,9 @@ EditorField DensestTemplateField() {
         for (int line = 0; line < 20; ++line)
             for (const Run& run : LineRuns(line)) {
                 const int across = 2 * line + 1;
-                const bool placed = direction == kHorizontal ? PlaceSlot(field, direction, run.start, across, run.length)
-                                                             : PlaceSlot(field, direction, across, run.start, run.length);
+                const bool placed = direction == kHorizontal
+                                        ? PlaceSlot(field, direction, run.start, across, run.length)
+                                        : PlaceSlot(field, direction, across, run.start, run.length);
                 if (!placed) throw std::logic_error("the densest template breaks a placement rule");
             }
     return field;

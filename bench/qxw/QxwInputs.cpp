@@ -41,8 +41,11 @@ std::set<std::string> DictionaryWords(const char* dic, bool withoutRestricted) {
         if (!cp.ok() || cp.bytes.size() < kMinWord || cp.bytes.size() > kMaxWord) continue;
         std::string word;
         for (unsigned char c : cp.bytes) {
-            if (c == 0xB8) c = 0xE5;                // ё -> е
-            if (c < 0xE0) { word.clear(); break; }  // not a lower-case Cyrillic letter
+            if (c == 0xB8) c = 0xE5;  // ё -> е
+            if (c < 0xE0) {
+                word.clear();
+                break;
+            }  // not a lower-case Cyrillic letter
             word += static_cast<char>(c - 0x20);
         }
         if (word.size() != cp.bytes.size()) continue;
@@ -95,7 +98,8 @@ int main(int argc, char** argv) {
     try {
         const std::string command = argc > 1 ? argv[1] : "";
         if (command == "words" && argc >= 5) {
-            WriteWords(DictionaryWords(argv[2], argc > 5 && std::string(argv[5]) == "--without-restricted"), argv[3], argv[4]);
+            WriteWords(DictionaryWords(argv[2], argc > 5 && std::string(argv[5]) == "--without-restricted"), argv[3],
+                       argv[4]);
         } else if (command == "lattice" && argc == 6) {
             std::ofstream(argv[5], std::ios::binary)
                 << test::LatticeTemplateText(std::stoi(argv[2]), std::stoi(argv[3]), std::stoi(argv[4]));

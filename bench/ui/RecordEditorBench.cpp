@@ -78,7 +78,7 @@ void TypeAndEraseALetter(benchmark::State& state) {
     crossword.LoadRecord();
     platform::AnswerEdit& answer = *crossword.editor().eAnswer1;
     const QString first = crossword.editor().eMask1->text().left(1) == "*" ? QStringLiteral("К")
-                                                                             : crossword.editor().eMask1->text().left(1);
+                                                                           : crossword.editor().eMask1->text().left(1);
     for (auto _ : state) {
         answer.setText(first);
         answer.clear();

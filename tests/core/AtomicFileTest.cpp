@@ -69,9 +69,9 @@ TEST(AtomicWrites, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
         {"plain file", "a.txt", [](const auto& f) { WriteFileAtomically(f, std::string(4096, 'x')); }},
         {"section", "General.bs", [](const auto& f) { WriteSectionFile(f, BigSection()); }},
         {"template", "new.shab", [](const auto& f) { WriteTemplate(BigField(), f); }},
-        {"project", "Main.cpr",
-         [&](const auto& f) { ExportProject(f.parent_path(), templateFile, grid, clues); }},
-        {"game result", "Main.cpr", [&](const auto& f) { SaveGameResult(f, std::string(300, 'p') + ".shab", grid, player); }},
+        {"project", "Main.cpr", [&](const auto& f) { ExportProject(f.parent_path(), templateFile, grid, clues); }},
+        {"game result", "Main.cpr",
+         [&](const auto& f) { SaveGameResult(f, std::string(300, 'p') + ".shab", grid, player); }},
     };
     for (const auto& w : writers) {
         SCOPED_TRACE(w.name);
@@ -110,14 +110,22 @@ TEST(AtomicFileSet, AFailedStepLeavesTheOldSetWholeAndNoSideFile) {
         WriteStep step;
         const char* file;
     } cases[] = {
-        {WriteStep::CreateTemporary, "Cross_Fill.bmp"}, {WriteStep::CreateTemporary, "Question.rtf"},
-        {WriteStep::CreateTemporary, "Main.cpr"},       {WriteStep::WriteTemporary, "Cross_Fill.bmp"},
-        {WriteStep::WriteTemporary, "Question.rtf"},    {WriteStep::WriteTemporary, "Main.cpr"},
-        {WriteStep::SyncTemporary, "Cross_Fill.bmp"},   {WriteStep::SyncTemporary, "Question.rtf"},
-        {WriteStep::SyncTemporary, "Main.cpr"},         {WriteStep::KeepBackup, "Cross_Fill.bmp"},
-        {WriteStep::KeepBackup, "Question.rtf"},        {WriteStep::Rename, "Cross_Fill.bmp"},
-        {WriteStep::Rename, "Question.rtf"},            {WriteStep::Rename, "Main.cpr"},
-        {WriteStep::WriteRecord, "Cross_Fill.bmp"},     {WriteStep::SyncFolder, "Cross_Fill.bmp"},
+        {WriteStep::CreateTemporary, "Cross_Fill.bmp"},
+        {WriteStep::CreateTemporary, "Question.rtf"},
+        {WriteStep::CreateTemporary, "Main.cpr"},
+        {WriteStep::WriteTemporary, "Cross_Fill.bmp"},
+        {WriteStep::WriteTemporary, "Question.rtf"},
+        {WriteStep::WriteTemporary, "Main.cpr"},
+        {WriteStep::SyncTemporary, "Cross_Fill.bmp"},
+        {WriteStep::SyncTemporary, "Question.rtf"},
+        {WriteStep::SyncTemporary, "Main.cpr"},
+        {WriteStep::KeepBackup, "Cross_Fill.bmp"},
+        {WriteStep::KeepBackup, "Question.rtf"},
+        {WriteStep::Rename, "Cross_Fill.bmp"},
+        {WriteStep::Rename, "Question.rtf"},
+        {WriteStep::Rename, "Main.cpr"},
+        {WriteStep::WriteRecord, "Cross_Fill.bmp"},
+        {WriteStep::SyncFolder, "Cross_Fill.bmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ", step " + std::to_string(static_cast<int>(c.step)));
@@ -210,8 +218,10 @@ TEST(AtomicFileSet, SideFilesThatAKilledRunLeftAreRemovedAndOnlyThose) {
     dir.Write("t.shab", "old");
     for (const char* left : {".t.shab.vAb12Cd", ".t.shab.bZZ9zz0", ".u.shab.v123456", "..verdan-commit.vQw12er"})
         dir.Write(left, "left behind");
-    const std::map<std::string, std::string> unrelated = {
-        {".t.shab.vAb12Cde", "mine"}, {"t.shab.vAb12Cd", "mine"}, {".t.shab.x123456", "mine"}, {".u.shab.v12345", "mine"}};
+    const std::map<std::string, std::string> unrelated = {{".t.shab.vAb12Cde", "mine"},
+                                                          {"t.shab.vAb12Cd", "mine"},
+                                                          {".t.shab.x123456", "mine"},
+                                                          {".u.shab.v12345", "mine"}};
     for (const auto& [name, bytes] : unrelated) dir.Write(name, bytes);
     WriteFileAtomically(dir / "t.shab", "new");
     auto expected = unrelated;
@@ -254,8 +264,9 @@ TEST(CommitRecord, NamesOfAnyBytesComeBackAndAnythingElseIsNoRecord) {
     const std::string record = FormatCommitRecord(entries);
     EXPECT_EQ(ParseCommitRecord(record), entries);
     for (const std::string& broken :
-         std::vector<std::string>{std::string(), record.substr(0, record.size() - 1), record + "5:", "verdan commit record 2\n",
-          "verdan commit record 1\n3:a/b\n1:t\n0:\n", record.substr(0, record.find('\n') + 1) + "99999999999999999999:"})
+         std::vector<std::string>{std::string(), record.substr(0, record.size() - 1),
+                                  record + "5:", "verdan commit record 2\n", "verdan commit record 1\n3:a/b\n1:t\n0:\n",
+                                  record.substr(0, record.find('\n') + 1) + "99999999999999999999:"})
         EXPECT_EQ(ParseCommitRecord(broken), std::nullopt) << broken;
 }
 
@@ -280,8 +291,10 @@ TEST(AtomicFileSetDeathTest, ACommitKilledAtAnyStepIsFinishedWholeByTheNextComma
         const char* folder;
         const char* name;
         const char* old;
-    } set[] = {{"pdf", "Main.pdf", "old pdf"}, {"out", "Cross_Fill.bmp", "old picture"},
-               {"out", "Question.rtf", "old clues"}, {"out", "Main.cpr", nullptr}};
+    } set[] = {{"pdf", "Main.pdf", "old pdf"},
+               {"out", "Cross_Fill.bmp", "old picture"},
+               {"out", "Question.rtf", "old clues"},
+               {"out", "Main.cpr", nullptr}};
     const struct {
         const char* name;
         std::function<void(const TempDir& dir)> run;
@@ -341,8 +354,10 @@ TEST(AtomicFileSet, ALinkStaysALinkAndTheFileItLeadsToGetsTheContents) {
     std::filesystem::create_symlink("real/absent.shab", dir / "dangling.shab");
     WriteFileAtomically(dir / "second.shab", "new");
     WriteFileAtomically(dir / "dangling.shab", "created");
-    for (const char* link : {"link.shab", "second.shab", "dangling.shab"}) EXPECT_TRUE(std::filesystem::is_symlink(dir / link));
-    EXPECT_EQ(Contents(dir / "real"), (std::map<std::string, std::string>{{"absent.shab", "created"}, {"t.shab", "new"}}));
+    for (const char* link : {"link.shab", "second.shab", "dangling.shab"})
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / link));
+    EXPECT_EQ(Contents(dir / "real"),
+              (std::map<std::string, std::string>{{"absent.shab", "created"}, {"t.shab", "new"}}));
     EXPECT_EQ(Contents(dir.path()).size(), 4u);  // no side file beside the links
 
     std::filesystem::create_symlink("loop.shab", dir / "loop.shab");

@@ -58,7 +58,10 @@ TEST(BadInput, TemplateReader) {
                  {"seven values of width 3 on one line", "3\r\n0 0 0 0 0 0 1", "(строка 2 файла) короче"},
                  {"CR-only line ends", "3\r2332\t1\t1\t\r1\t0\t0\t", nullptr},
                  {"LF-only line ends", "3\n2332\t1\t1\t\n1\t0\t0\t", nullptr},
-                 {"UTF-8 byte order mark", "\xEF\xBB\xBF" "3\r\n2332\t1\t1\t\r\n1\t0\t0\t", "не является числом"}},
+                 {"UTF-8 byte order mark",
+                  "\xEF\xBB\xBF"
+                  "3\r\n2332\t1\t1\t\r\n1\t0\t0\t",
+                  "не является числом"}},
                 [](const auto& file) {
                     Grid g;
                     ReadTemplate(file, g);
@@ -81,8 +84,10 @@ TEST(BadInput, EditorReader) {
 // missing values as 0, so that a slot ran over cells the file does not have.
 TEST(BadInput, BothTemplateReadersRefuseALastRowCutShortAndNameTheFilesLine) {
     const std::vector<Case> cases = {
-        {"cut after two values, final TAB", "3\r\n23\t1\t", "последняя строка клеток (строка 2 файла) короче ширины шаблона (3)"},
-        {"cut after two values", "3\r\n2332\t1\t1\t\r\n1\t0", "последняя строка клеток (строка 3 файла) короче ширины шаблона (3)"},
+        {"cut after two values, final TAB", "3\r\n23\t1\t",
+         "последняя строка клеток (строка 2 файла) короче ширины шаблона (3)"},
+        {"cut after two values", "3\r\n2332\t1\t1\t\r\n1\t0",
+         "последняя строка клеток (строка 3 файла) короче ширины шаблона (3)"},
         {"cut after a line end", "3\r\n2332\t1\t1\t\r\n1\t\r\n", "(строка 3 файла) короче"},
         {"bad code after a blank line", "3\r\n22\t1\t0\t\r\n\r\n1\t7\t0\t", "код клетки 7 в строке 4 не относится"},
         {"no number on a line of LFs", "2\n22\t1\t\n\n\nx 0", "в строке 5 стоит значение"},
@@ -100,18 +105,17 @@ TEST(BadInput, BothTemplateReadersRefuseALastRowCutShortAndNameTheFilesLine) {
 
 TEST(BadInput, SectionReader) {
     const std::string record = Cp("КОТ\t\tЖивотное");
-    CheckReader({{"empty", "", "число записей"},
-                 {"only N", "1", "не является целым числом"},
-                 {"negative count", "1\r\na0\tb-1\tc0\td0\te0\tf0\tg0\th0\r\n\r\n" + record, "отрицательно"},
-                 {"huge N", "99999999999999999999\r\na0\tb1\tc0\td0\te0\tf0\tg0\th0\r\n\r\n" + record,
-                  "число записей"},
-                 {"binary junk", kJunk, "число записей"},
-                 {"missing final record", "2\r\na0\tb2\tc0\td0\te0\tf0\tg0\th0\r\n\r\n" + record,
-                  "записей: 2, а в файле их 1"},
-                 {"CR-only line ends", "1\ra0\tb1\tc0\td0\te0\tf0\tg0\th0\r\r" + record, nullptr},
-                 {"LF-only line ends", "1\na0\tb1\tc0\td0\te0\tf0\tg0\th0\n\n" + record, nullptr},
-                 {"UTF-8 instead of cp1251", "1\r\na0\tb1\tc0\td0\te0\tf0\tg0\th0\r\n\r\nКОТ\t\tЖивотное", "UTF-8"}},
-                [](const auto& file) { ReadSectionFile(file); });
+    CheckReader(
+        {{"empty", "", "число записей"},
+         {"only N", "1", "не является целым числом"},
+         {"negative count", "1\r\na0\tb-1\tc0\td0\te0\tf0\tg0\th0\r\n\r\n" + record, "отрицательно"},
+         {"huge N", "99999999999999999999\r\na0\tb1\tc0\td0\te0\tf0\tg0\th0\r\n\r\n" + record, "число записей"},
+         {"binary junk", kJunk, "число записей"},
+         {"missing final record", "2\r\na0\tb2\tc0\td0\te0\tf0\tg0\th0\r\n\r\n" + record, "записей: 2, а в файле их 1"},
+         {"CR-only line ends", "1\ra0\tb1\tc0\td0\te0\tf0\tg0\th0\r\r" + record, nullptr},
+         {"LF-only line ends", "1\na0\tb1\tc0\td0\te0\tf0\tg0\th0\n\n" + record, nullptr},
+         {"UTF-8 instead of cp1251", "1\r\na0\tb1\tc0\td0\te0\tf0\tg0\th0\r\n\r\nКОТ\t\tЖивотное", "UTF-8"}},
+        [](const auto& file) { ReadSectionFile(file); });
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(FindClueLine, FindsEachNumberOfABlockAndZeroForAMissingOne) {
     for (int i = 1; i <= h; ++i) EXPECT_EQ(FindClueLine(lines, 1, h, *ClueLineNumber(lines[i])), i);
     EXPECT_EQ(FindClueLine(lines, h + 4, static_cast<int>(lines.size()) - 1, 4), h + 5);
     EXPECT_EQ(FindClueLine(lines, 1, h, 2), 0);
-    EXPECT_EQ(FindClueLine(lines, 1, 0, 1), 0);  // an empty block
+    EXPECT_EQ(FindClueLine(lines, 1, 0, 1), 0);             // an empty block
     EXPECT_EQ(FindClueLine(lines, h + 4, 1000, 4), h + 5);  // the end is clipped to the list
 }
 

@@ -40,11 +40,9 @@ TEST(ClueList, LayoutHoldsWhateverTheOrderOfTheSlots) {
     std::vector<Clue> clues = {{kHorizontal, 1, 1, "W\t\th1"}, {kHorizontal, 3, 1, nullptr},
                                {kHorizontal, 4, 1, "W\t\th4"}, {kVertical, 1, 1, "W\t\tv1"},
                                {kVertical, 2, 1, "W\t\tv2"},   {kVertical, 5, 1, "W\t\tv5"}};
-    const std::vector<std::string> expected = {"H",      "1. *h1*", "3. *???*", "4. *h4*", "a",
-                                               "b",      "V",       "1. *v1*",  "2. *v2*", "5. *v5*"};
-    const auto before = [](const Clue& a, const Clue& b) {
-        return a.x != b.x ? a.x < b.x : a.direction < b.direction;
-    };
+    const std::vector<std::string> expected = {"H", "1. *h1*", "3. *???*", "4. *h4*", "a",
+                                               "b", "V",       "1. *v1*",  "2. *v2*", "5. *v5*"};
+    const auto before = [](const Clue& a, const Clue& b) { return a.x != b.x ? a.x < b.x : a.direction < b.direction; };
     std::sort(clues.begin(), clues.end(), before);
     int orders = 0;
     do {
@@ -96,8 +94,8 @@ TEST(ProgressPercent, RoundsAnExactHalfToTheEvenNeighbour) {
 }
 
 TEST(ProgressMessage, HasTheBreakAndTwentyEightBlanks) {
-    EXPECT_EQ(ProgressMessage(88), "Используя имеющуюся БД вопросов удалось заполнить \r" + std::string(28, ' ') +
-                                       "88% полей шаблона!");
+    EXPECT_EQ(ProgressMessage(88),
+              "Используя имеющуюся БД вопросов удалось заполнить \r" + std::string(28, ' ') + "88% полей шаблона!");
 }
 
 TEST(ReadDefLines, TakesExactlyFourLines) {
@@ -107,7 +105,10 @@ TEST(ReadDefLines, TakesExactlyFourLines) {
     const struct {
         std::string_view text;
         int lines;  // as the message counts them, also beyond the four kept
-    } cases[] = {{"", 0}, {"H\r\na\r\nV", 3}, {"H\r\na\r\nb\r\nc\r\nV", 5}, {"H\r\na\r\nb\r\nV\r\n\r\n", 5},
+    } cases[] = {{"", 0},
+                 {"H\r\na\r\nV", 3},
+                 {"H\r\na\r\nb\r\nc\r\nV", 5},
+                 {"H\r\na\r\nb\r\nV\r\n\r\n", 5},
                  {"H\na\nb\nV\n\n\n\n", 7}};
     for (const auto& c : cases) {
         const auto file = dir.Write("Def.txt", c.text);
@@ -116,7 +117,8 @@ TEST(ReadDefLines, TakesExactlyFourLines) {
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const UserError& e) {
             EXPECT_NE(std::string(e.what()).find(DisplayPath(file)), std::string::npos);
-            EXPECT_NE(std::string(e.what()).find("строк: " + std::to_string(c.lines) + "."), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("строк: " + std::to_string(c.lines) + "."), std::string::npos)
+                << e.what();
         }
     }
     EXPECT_THROW(ReadDefLines(dir / "missing.txt"), UserError);
@@ -127,8 +129,9 @@ TEST(ReadDefLines, RefusesAFileSavedInUtf8) {
     TempDir dir;
     const auto file = dir.Write("Def.txt", "ПО ГОРИЗОНТАЛИ\r\n\r\n\r\nПО ВЕРТИКАЛИ");
     EXPECT_EQ(test::RefusalOf([&] { ReadDefLines(file); }),
-              "Файл " + DisplayPath(file) + " повреждён:\rон сохранён в кодировке UTF-8, а строки списка вопросов "
-              "хранятся в кодировке Windows-1251.\rСписок вопросов не может быть составлен.");
+              "Файл " + DisplayPath(file) +
+                  " повреждён:\rон сохранён в кодировке UTF-8, а строки списка вопросов "
+                  "хранятся в кодировке Windows-1251.\rСписок вопросов не может быть составлен.");
 }
 
 }  // namespace

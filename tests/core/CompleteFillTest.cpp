@@ -50,7 +50,8 @@ int GreedyFilled(ProgramState state, const SectionFile& section, std::uint64_t s
 std::string SlotLetters(const Grid& g, const TSlot& s) {
     std::string word;
     for (int i = 0; i < s.Length; ++i)
-        word += g.GridChars[s.Direction == kHorizontal ? s.Col + i : s.Col][s.Direction == kHorizontal ? s.Row : s.Row + i];
+        word +=
+            g.GridChars[s.Direction == kHorizontal ? s.Col + i : s.Col][s.Direction == kHorizontal ? s.Row : s.Row + i];
     return word;
 }
 
@@ -133,9 +134,18 @@ TEST(CompleteFill, WithoutAnyCompleteFillFillsTheMostSlotsAndSaysItIsProved) {
 // of the most words, which runs until it stops gaining, gives the same
 // crossword again for a seed.
 TEST(CompleteFill, TheFillOfTheMostWordsRepeatsForASeed) {
-    const SectionFile section =
-        Section({{"АБВ", "1"}, {"ВГД", "2"}, {"ДЕА", "3"}, {"АГЕ", "4"}, {"БДА", "5"}, {"ВЕБ", "6"},
-                 {"ГАД", "7"}, {"ЕВГ", "8"}, {"БАГ", "9"}, {"ДВЕ", "10"}, {"ГЕБ", "11"}, {"ЕДВ", "12"}});
+    const SectionFile section = Section({{"АБВ", "1"},
+                                         {"ВГД", "2"},
+                                         {"ДЕА", "3"},
+                                         {"АГЕ", "4"},
+                                         {"БДА", "5"},
+                                         {"ВЕБ", "6"},
+                                         {"ГАД", "7"},
+                                         {"ЕВГ", "8"},
+                                         {"БАГ", "9"},
+                                         {"ДВЕ", "10"},
+                                         {"ГЕБ", "11"},
+                                         {"ЕДВ", "12"}});
     const std::vector<std::vector<int>> square = {{2333, 33, 33}, {23, 4, 4}, {23, 4, 4}};
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         ProgramState first = Loaded(square), second = Loaded(square);

@@ -28,7 +28,10 @@ TEST(Cp1251, CharactersOutsideTheCodePageAreReported) {
 }
 
 TEST(Cp1251, MalformedUtf8IsReportedNotDropped) {
-    const auto e = Utf8ToCp1251(std::string("a\xFF" "b\xD0", 4));
+    const auto e =
+        Utf8ToCp1251(std::string("a\xFF"
+                                 "b\xD0",
+                                 4));
     EXPECT_EQ(e.unmappable.size(), 2u);
     EXPECT_EQ(e.bytes, "a?b?");
 }

@@ -43,9 +43,9 @@ TEST(CheckPlacement, SlotMustEndWithinTheBody) {
         int x, y, length;
         bool allowed;
     } cases[] = {
-        {H, 32, 5, 9, true},  {H, 33, 5, 9, false}, {V, 5, 32, 9, true},  {V, 5, 33, 9, false},
+        {H, 32, 5, 9, true},  {H, 33, 5, 9, false},  {V, 5, 32, 9, true},   {V, 5, 33, 9, false},
         {H, 39, 40, 2, true}, {H, 40, 40, 2, false}, {V, 40, 40, 2, false}, {H, 1, 1, 2, true},
-        {H, 0, 1, 2, false},  {H, 41, 1, 2, false}, {H, 1, 1, 1, false},  {H, 1, 1, 10, false},
+        {H, 0, 1, 2, false},  {H, 41, 1, 2, false},  {H, 1, 1, 1, false},   {H, 1, 1, 10, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckPlacement(f, c.direction, c.x, c.y, c.length), c.allowed)
@@ -326,8 +326,8 @@ TEST(WriteTemplate, MainWindowReadsTheSameSlots) {
     ReadTemplate(dir / "t.shab", g);
     SlotList slots;
     ExtractSlots(g, slots);
-    const std::vector<TSlot> expected = {{0, 0, 0, 0, 0},       {5, 1, 7, V, 2}, {1, 3, 6, V, 2},
-                                         {1, 3, 9, H, 4},       {9, 3, 3, V, 1}, {3, 7, 4, H, 2}};
+    const std::vector<TSlot> expected = {{0, 0, 0, 0, 0}, {5, 1, 7, V, 2}, {1, 3, 6, V, 2},
+                                         {1, 3, 9, H, 4}, {9, 3, 3, V, 1}, {3, 7, 4, H, 2}};
     ASSERT_EQ(slots.Slots.size(), expected.size());
     for (size_t i = 1; i < expected.size(); ++i) {
         EXPECT_EQ(slots.Slots[i].Col, expected[i].Col) << i;
@@ -385,7 +385,8 @@ TEST(WriteTemplate, AFileThatCannotBeReplacedIsKeptAndNamedInTheMessage) {
              return file;
          },
          "old"},
-        {"a folder of that name", [](const TempDir& dir) { return dir.Write("t.shab/inside", "old").parent_path(); }, nullptr},
+        {"a folder of that name", [](const TempDir& dir) { return dir.Write("t.shab/inside", "old").parent_path(); },
+         nullptr},
         {"a missing folder", [](const TempDir& dir) { return dir / "none" / "t.shab"; }, nullptr},
     };
     for (const auto& c : cases) {

@@ -17,13 +17,9 @@ TEST(FittingWords, TypedLettersGoOverTheMaskFromTheFront) {
         const char* typed;
         std::optional<const char*> pattern;
     } cases[] = {
-        {"К**Ы", "", "К**Ы"},
-        {"К**Ы", "К", "К**Ы"},
-        {"К**Ы", "КО", "КО*Ы"},
-        {"К**Ы", "КОТЫ", "КОТЫ"},
-        {"К**Ы", "Т", std::nullopt},      // against a fixed letter
-        {"К**Ы", "КОТА", std::nullopt},
-        {"К**Ы", "КОТЫЫ", std::nullopt},  // longer than the record
+        {"К**Ы", "", "К**Ы"},           {"К**Ы", "К", "К**Ы"},           {"К**Ы", "КО", "КО*Ы"},
+        {"К**Ы", "КОТЫ", "КОТЫ"},       {"К**Ы", "Т", std::nullopt},      // against a fixed letter
+        {"К**Ы", "КОТА", std::nullopt}, {"К**Ы", "КОТЫЫ", std::nullopt},  // longer than the record
         {"***", "АБВ", "АБВ"},
     };
     for (const auto& c : cases) {
@@ -40,13 +36,13 @@ TEST(FittingWords, TypedLettersGoOverTheMaskFromTheFront) {
 TEST(FittingWords, RecordsOfTheLengthThatAgreeWithThePatternAndTheLetterRule) {
     const ProgramState state = Loaded({{23, 1, 33}, {0, 0, 1}, {0, 0, 1}});
     const SectionFile section = Section({
-        {"КОТ", "зверь"},   // fits
-        {"КЯТ", "a"},       // Я on the inner cell: allowed
-        {"ЯКТ", "b"},       // Я on the start cell: refused
-        {"КОЖ", "c"},       // Ж on the crossing: refused
-        {"ДОМ", "d"},       // against the fixed К
-        {"КОТЫ", "e"},      // another length
-        {"КИТ", "f"},       // fits
+        {"КОТ", "зверь"},  // fits
+        {"КЯТ", "a"},      // Я on the inner cell: allowed
+        {"ЯКТ", "b"},      // Я on the start cell: refused
+        {"КОЖ", "c"},      // Ж on the crossing: refused
+        {"ДОМ", "d"},      // against the fixed К
+        {"КОТЫ", "e"},     // another length
+        {"КИТ", "f"},      // fits
     });
     const CandidateIndex index(section.records);
     const TSlot slot = RecordSlot(1, 1, RecordDirection::Horizontal, 3);

@@ -40,11 +40,11 @@ TEST(ChooseAdvance, FollowsTheNeighboursTheDoubleStartAndTheLastDirection) {
         char direction;
         Advance expected;
     } cases[] = {
-        {true, true, 4, 'H', Advance::Right},  {true, true, 4, 'V', Advance::Down},
-        {true, true, 1, ' ', Advance::Down},   {true, true, 23, 'H', Advance::Right},
-        {true, true, 2334, 'H', Advance::Ask}, {true, true, 2334, ' ', Advance::Ask},
+        {true, true, 4, 'H', Advance::Right},     {true, true, 4, 'V', Advance::Down},
+        {true, true, 1, ' ', Advance::Down},      {true, true, 23, 'H', Advance::Right},
+        {true, true, 2334, 'H', Advance::Ask},    {true, true, 2334, ' ', Advance::Ask},
         {true, false, 2334, 'V', Advance::Right}, {false, true, 1, 'H', Advance::Down},
-        {false, false, 1, 'H', Advance::None}, {false, false, 2334, ' ', Advance::None},
+        {false, false, 1, 'H', Advance::None},    {false, false, 2334, ' ', Advance::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.right << c.below << " " << c.code << " '" << c.direction << "'");

@@ -47,32 +47,42 @@ struct Reader {
 std::vector<Reader> Readers() {
     const FileLimits limits;
     return {
-        {"main window's template reader", "t.shab", [](const TempDir& dir) {
+        {"main window's template reader", "t.shab",
+         [](const TempDir& dir) {
              Grid g;
              ReadTemplate(dir / "t.shab", g);
-         }, "не является числом", limits.templateFile},
-        {"editor's template reader", "t.shab", [](const TempDir& dir) {
+         },
+         "не является числом", limits.templateFile},
+        {"editor's template reader", "t.shab",
+         [](const TempDir& dir) {
              EditorField f;
              ReadEditorTemplate(dir / "t.shab", f);
-         }, "не является числом", limits.templateFile},
+         },
+         "не является числом", limits.templateFile},
         {"section reader", "s.bs", [](const TempDir& dir) { ReadSectionFile(dir / "s.bs"); }, "число записей",
          16 << 20},
-        {"section header reader", "s.bs", [](const TempDir& dir) {
+        {"section header reader", "s.bs",
+         [](const TempDir& dir) {
              TBaseIndex index{};
              ReadBaseHeader(dir / "s.bs", index);
-         }, nullptr, 16 << 20},
+         },
+         nullptr, 16 << 20},
         {"Def.txt reader", "Def.txt", [](const TempDir& dir) { ReadDefLines(dir / "Def.txt"); }, nullptr,
          limits.defFile},
         {"project reader", "Main.cpr", [](const TempDir& dir) { ReadProject(dir / "Main.cpr"); }, "не найден",
          limits.projectFile},
-        {"project's clue file", "Question.rtf", [](const TempDir& dir) {
+        {"project's clue file", "Question.rtf",
+         [](const TempDir& dir) {
              WriteProject(dir, dir.Write("t.shab", kTemplate));
              ReadProject(dir / "Main.cpr");
-         }, nullptr, limits.clueFile},
-        {"project's template", "t.shab", [](const TempDir& dir) {
+         },
+         nullptr, limits.clueFile},
+        {"project's template", "t.shab",
+         [](const TempDir& dir) {
              WriteProject(dir, dir / "t.shab");
              ReadProject(dir / "Main.cpr");
-         }, "не является числом", limits.templateFile},
+         },
+         "не является числом", limits.templateFile},
     };
 }
 
@@ -94,10 +104,12 @@ struct Hostile {
 const Hostile kHostile[] = {
     {"named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "не является обычным файлом"},
     {"/dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "не является обычным файлом"},
-    {"2 GB sparse file", [](const fs::path& at) {
+    {"2 GB sparse file",
+     [](const fs::path& at) {
          std::ofstream{at};
          fs::resize_file(at, std::uintmax_t(2) << 30);
-     }, "слишком велик: 2 147 483 648 байт, а допускается не более"},
+     },
+     "слишком велик: 2 147 483 648 байт, а допускается не более"},
 };
 
 TEST(HostileFiles, EveryReaderRefusesAPipeADeviceAndAHugeFileAtOnceNamingThem) {

@@ -10,13 +10,12 @@ using test::Cp;
 
 TEST(FilterAnswerKey, PassesCapitalsRaisesSmallLettersSwallowsTheRest) {
     struct Case {
-        std::string key;  // UTF-8 of one character
+        std::string key;      // UTF-8 of one character
         std::string entered;  // empty = swallowed
     } cases[] = {
-        {"А", "А"}, {"Я", "Я"}, {"Ж", "Ж"}, {"ж", "Ж"}, {"а", "А"}, {"я", "Я"},
-        {"G", "G"}, {"O", "O"}, {"S", "S"},
-        {"g", ""}, {"o", ""}, {"A", ""}, {"Z", ""}, {"Ё", ""}, {"ё", ""},
-        {"5", ""}, {" ", ""}, {"?", ""}, {"\t", ""}, {"№", ""},
+        {"А", "А"}, {"Я", "Я"}, {"Ж", "Ж"}, {"ж", "Ж"}, {"а", "А"}, {"я", "Я"}, {"G", "G"},
+        {"O", "O"}, {"S", "S"}, {"g", ""},  {"o", ""},  {"A", ""},  {"Z", ""},  {"Ё", ""},
+        {"ё", ""},  {"5", ""},  {" ", ""},  {"?", ""},  {"\t", ""}, {"№", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -65,7 +65,10 @@ std::vector<std::string> RecordListLines(const std::string& text, size_t first, 
 TEST(LineReader, AgreesWithAByteByByteSplitOnRandomTexts) {
     std::mt19937 rng(21);
     // Mostly line ends and the bytes whose bits lie next to theirs.
-    const std::string alphabet("\r\n\r\n\x0b\x0c\x0e\x8a\x8d\x00\xff" "a", 12);
+    const std::string alphabet(
+        "\r\n\r\n\x0b\x0c\x0e\x8a\x8d\x00\xff"
+        "a",
+        12);
     for (int round = 0; round < 2000; ++round) {
         std::string text(rng() % 70, ' ');
         for (char& c : text) c = rng() % 3 == 0 ? alphabet[rng() % alphabet.size()] : static_cast<char>(rng());
@@ -74,7 +77,8 @@ TEST(LineReader, AgreesWithAByteByByteSplitOnRandomTexts) {
         EXPECT_EQ(CountLines(text), lines.size()) << testing::PrintToString(text);
         if (round % 8 != 0) continue;  // each list starts its threads
         // From the start of the second line on, when there is one.
-        const size_t first = lines.size() < 2 ? 0 : lines[0].size() + (text.compare(lines[0].size(), 2, "\r\n") ? 1 : 2);
+        const size_t first =
+            lines.size() < 2 ? 0 : lines[0].size() + (text.compare(lines[0].size(), 2, "\r\n") ? 1 : 2);
         std::vector<std::string> rest(lines.begin() + (first == 0 ? 0 : 1), lines.end());
         EXPECT_EQ(RecordListLines(text, first, lines.size(), 1 + rng() % 12), rest) << testing::PrintToString(text);
         const size_t fewer = rng() % (rest.size() + 1);

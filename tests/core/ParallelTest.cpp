@@ -45,7 +45,8 @@ TEST(Parallel, EveryPartRunsOnceAndAFailureComesBack) {
 TEST(Parallel, FewerThreadsTakeEveryPartOnce) {
     for (const int threads : {1, 3, 8}) {
         std::vector<std::atomic<int>> runs(50);
-        RunParts(50, [&](int part) { ++runs[part]; }, threads);
+        RunParts(
+            50, [&](int part) { ++runs[part]; }, threads);
         for (const auto& count : runs) EXPECT_EQ(count, 1) << threads << " threads";
     }
 }

@@ -55,7 +55,8 @@ TEST(JoinCommandLineArguments, PutsBlanksBackBetweenTheParts) {
     EXPECT_EQ(JoinCommandLineArguments({}), std::filesystem::path());
     EXPECT_EQ(JoinCommandLineArguments({"/t/a.shab"}), std::filesystem::path("/t/a.shab"));
     EXPECT_EQ(JoinCommandLineArguments({R"(C:\My)", R"(Docs\t.shab)"}), std::filesystem::path(R"(C:\My Docs\t.shab)"));
-    EXPECT_EQ(JoinCommandLineArguments({"/home/u/My", "", "Docs/t.shab"}), std::filesystem::path("/home/u/My  Docs/t.shab"));
+    EXPECT_EQ(JoinCommandLineArguments({"/home/u/My", "", "Docs/t.shab"}),
+              std::filesystem::path("/home/u/My  Docs/t.shab"));
 }
 
 }  // namespace

@@ -99,8 +99,7 @@ TEST_F(ProjectFiles, SavedResultKeepsThreeCharactersACell) {
     const auto file = Project("game", "");
     SaveGameResult(file, columns, g, player);
 
-    EXPECT_EQ(ReadBytes(file),
-              Cp(columns.string()) + "\r\nTrue\r\n" + Cp(" АА 0# Б#") + "\r\n" + Cp(" ЯЖ 0# Ю#"));
+    EXPECT_EQ(ReadBytes(file), Cp(columns.string()) + "\r\nTrue\r\n" + Cp(" АА 0# Б#") + "\r\n" + Cp(" ЯЖ 0# Ю#"));
 
     const LoadedProject game = ReadProject(file);
     EXPECT_TRUE(game.GameResult);
@@ -138,7 +137,8 @@ TEST_F(ProjectFiles, GameKeepsUnfilledCellsAsAt) {
 }
 
 TEST_F(ProjectFiles, ReaderAcceptsAFinalLineEndAndLongerRows) {
-    const auto file = Project("tolerant", Cp(corner.string()) + "\r\nFalse and more\r\n" + Cp(" К О Т К\r\n А 0 0\r\n"));
+    const auto file =
+        Project("tolerant", Cp(corner.string()) + "\r\nFalse and more\r\n" + Cp(" К О Т К\r\n А 0 0\r\n"));
     const LoadedProject project = ReadProject(file);
     EXPECT_FALSE(project.GameResult);
     EXPECT_EQ(project.cells[3][1].Solution, Cp("Т")[0]);
@@ -186,7 +186,9 @@ TEST_F(ProjectFiles, ATemplatePathOutsideCp1251OrWithALineEndIsRefusedAndNothing
     const struct {
         const char* path;
         const char* why;
-    } cases[] = {{"日本/t.shab", "Windows-1251"}, {"a\nb/t.shab", "содержит перевод строки"}, {"a\rb.shab", "содержит перевод строки"}};
+    } cases[] = {{"日本/t.shab", "Windows-1251"},
+                 {"a\nb/t.shab", "содержит перевод строки"},
+                 {"a\rb.shab", "содержит перевод строки"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const auto odd = dir.Write(c.path, kCornerTemplate);

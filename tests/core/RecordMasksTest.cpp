@@ -34,8 +34,8 @@ std::string Row(const Grid& g, int y) {
 //   G . . .
 class Crossword : public ::testing::Test {
 protected:
-    Grid grid = MakeGrid({{2434, 1, 1, 33}, {1, 0, 0, 1}, {24, 1, 1, 4}, {1, 0, 0, 0}},
-                         {"ABCD", "E..H", "FJKI", "G..."});
+    Grid grid =
+        MakeGrid({{2434, 1, 1, 33}, {1, 0, 0, 1}, {24, 1, 1, 4}, {1, 0, 0, 0}}, {"ABCD", "E..H", "FJKI", "G..."});
     std::vector<std::string> lines{"head", "1. *h1*", "3. *h3*", "d2", "d3", "d4", "1. *v1*", "2. *v2*"};
     static constexpr int kHoriz = 2;
     ClueBook Book() const { return {lines, kHoriz}; }
@@ -101,8 +101,8 @@ TEST(RecordMasks, WithoutAnyCrossingTheMaskIsStarsOnly) {
 TEST(RecordMasks, ParallelSlotsSideBySideDoNotCrossEachOther) {
     // Two horizontal slots on top of each other, and a vertical slot of two
     // cells ending right above a horizontal one.
-    const Grid g = MakeGrid({{23, 1, 1, 0}, {23, 1, 1, 32}, {0, 0, 0, 1}, {0, 23, 1, 1}},
-                            {"ABC.", "DEFG", "...H", ".IJK"});
+    const Grid g =
+        MakeGrid({{23, 1, 1, 0}, {23, 1, 1, 32}, {0, 0, 0, 1}, {0, 23, 1, 1}}, {"ABC.", "DEFG", "...H", ".IJK"});
     const std::vector<std::string> lines{"head", "1. *a*", "2. *b*", "4. *c*", "d2", "d3", "d4", "3. *d*"};
     const ClueBook book{lines, 3};
     EXPECT_EQ(BuildHorizontalMask(g, book, 1, 2, 3), "***");
@@ -116,9 +116,8 @@ TEST(MaskMatches, ComparesLengthAndFixedLetters) {
         const char* mask;
         bool matches;
     } cases[] = {
-        {"", "A**D", true},        {"ABCD", "A**D", true},   {"AXYD", "A**D", true},
-        {"BBCD", "A**D", false},   {"ABC", "A**D", false},   {"ABCDE", "A**D", false},
-        {"ABCD", "****", true},    {"ABCDEFGHIJK", "ABCDEFGHIJ", true},
+        {"", "A**D", true},     {"ABCD", "A**D", true},   {"AXYD", "A**D", true}, {"BBCD", "A**D", false},
+        {"ABC", "A**D", false}, {"ABCDE", "A**D", false}, {"ABCD", "****", true}, {"ABCDEFGHIJK", "ABCDEFGHIJ", true},
     };
     for (const auto& c : cases) EXPECT_EQ(MaskMatches(c.answer, c.mask), c.matches) << c.answer << " / " << c.mask;
 }

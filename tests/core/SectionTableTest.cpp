@@ -18,8 +18,9 @@ constexpr const char* kEmptyBase = "0\r\na0\tb0\tc0\td0\te0\tf0\tg0\th0";
 
 // ДА, ЛУНА, РЕКА, КОРАБЛИК: one word of 2, two of 4, one of 8 letters.
 std::string FourRecords() {
-    return Cp("4\r\na1\tb0\tc2\td0\te0\tf0\tg1\th0\r\n\r\n"
-              "ДА\t\tСогласие\r\nЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\nКОРАБЛИК\t\tМалое судно");
+    return Cp(
+        "4\r\na1\tb0\tc2\td0\te0\tf0\tg1\th0\r\n\r\n"
+        "ДА\t\tСогласие\r\nЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\nКОРАБЛИК\t\tМалое судно");
 }
 
 struct Section {
@@ -83,7 +84,7 @@ TEST(SectionTable, FirstRecordIntoAnEmptySectionIsWrittenAsTheOnlyLine) {
 
 TEST(SectionTable, InsertionKeepsGroupsSortedAndRenumbersTheRowsBelow) {
     Section s(FourRecords());
-    s.Add("НОТА", "Знак музыки");  // between ЛУНА and РЕКА
+    s.Add("НОТА", "Знак музыки");   // between ЛУНА and РЕКА
     s.Add("ПАРУС", "Ловит ветер");  // empty group 5: right after the four-letter words
     s.Add("ЯК", "Горный бык");      // last of its group
     s.Add("АБ", "Начало азбуки");   // first of the section
@@ -103,7 +104,7 @@ TEST(SectionTable, FindWordComparesCp1251CodesUnsigned) {
         const char* word;
         bool found;
         int p;
-    } cases[] = {{"GO", true, 1}, {"АД", true, 2}, {"ЯД", true, 3}, {"OS", false, 1},
+    } cases[] = {{"GO", true, 1},  {"АД", true, 2},  {"ЯД", true, 3}, {"OS", false, 1},
                  {"GA", false, 0}, {"БА", false, 2}, {"ЯЯ", false, 3}};
     for (const auto& c : cases) {
         const FoundWord r = s.table.FindWord(Cp(c.word));

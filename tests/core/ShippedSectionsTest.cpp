@@ -14,14 +14,14 @@
 namespace verdan {
 namespace {
 
-const std::filesystem::path kShippedBase = std::filesystem::path(VERDAN_TEST_DATA).parent_path().parent_path() / "data/Base";
+const std::filesystem::path kShippedBase =
+    std::filesystem::path(VERDAN_TEST_DATA).parent_path().parent_path() / "data/Base";
 
-bool IsAnswerText(std::string_view word) {
-    return !word.empty() && FilterAnswerText(word) == word;
-}
+bool IsAnswerText(std::string_view word) { return !word.empty() && FilterAnswerText(word) == word; }
 
 bool IsQuestionText(std::string_view question) {
-    const bool control = std::any_of(question.begin(), question.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
+    const bool control =
+        std::any_of(question.begin(), question.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
     return !question.empty() && !control && FilterQuestionText(question) == question;
 }
 

@@ -12,8 +12,7 @@ namespace {
 using test::Cp;
 
 // 1 starts across and down, 2 down, 3 across (the 4 × 4 of the project tests).
-constexpr std::string_view kFourByFour =
-    "4\r\n2434\t1\t34\t1\t\r\n1\t0\t1\t0\t\r\n24\t1\t4\t1\t\r\n1\t0\t1\t0\t";
+constexpr std::string_view kFourByFour = "4\r\n2434\t1\t34\t1\t\r\n1\t0\t1\t0\t\r\n24\t1\t4\t1\t\r\n1\t0\t1\t0\t";
 
 Grid FourByFour() {
     Grid grid;
@@ -28,8 +27,8 @@ std::vector<std::string> Lines(std::initializer_list<const char*> utf8) {
 }
 
 TEST(SlotClues, EachSlotTakesTheQuestionOfItsNumberFromItsBlock) {
-    const auto lines = Lines({"ПО ГОРИЗОНТАЛИ:", "1. *Животное*", "3. *???*", "", "", "ПО ВЕРТИКАЛИ:", "1. *Вид*",
-                              "2. *Окно в *стене*"});
+    const auto lines = Lines(
+        {"ПО ГОРИЗОНТАЛИ:", "1. *Животное*", "3. *???*", "", "", "ПО ВЕРТИКАЛИ:", "1. *Вид*", "2. *Окно в *стене*"});
     const SlotClues clues = CluesOfSlots(FourByFour(), lines);
     ASSERT_EQ(clues.across.size(), 2u);
     ASSERT_EQ(clues.down.size(), 2u);
@@ -44,7 +43,8 @@ TEST(SlotClues, EachSlotTakesTheQuestionOfItsNumberFromItsBlock) {
 }
 
 TEST(SlotClues, AListThatDoesNotFitTheGridIsRefused) {
-    const auto missingDown = Lines({"ПО ГОРИЗОНТАЛИ:", "1. *Животное*", "3. *Река*", "", "", "ПО ВЕРТИКАЛИ:", "1. *Вид*"});
+    const auto missingDown =
+        Lines({"ПО ГОРИЗОНТАЛИ:", "1. *Животное*", "3. *Река*", "", "", "ПО ВЕРТИКАЛИ:", "1. *Вид*"});
     EXPECT_EQ(test::RefusalOf([&] { CluesOfSlots(FourByFour(), missingDown); }),
               "В списке вопросов нет вопроса 2 по вертикали.\rСписок вопросов не подходит к сетке кроссворда.");
     const auto defOnly = Lines({"ПО ГОРИЗОНТАЛИ:", "", "", "ПО ВЕРТИКАЛИ:"});

@@ -44,7 +44,8 @@ TEST(ExtractSlots, CrossingsCountSharedCellsByTheNeighbourOfTheFirstCell) {
         std::vector<TSlot> expected;
     } cases[] = {
         {"crossing in a code-4 cell", {{0, 33, 0}, {23, 4, 1}, {0, 1, 0}}, {{2, 1, 3, 3, 1}, {1, 2, 3, 2, 1}}},
-        {"horizontal start inside a vertical slot", {{33, 0, 0}, {23, 1, 1}, {1, 0, 0}},
+        {"horizontal start inside a vertical slot",
+         {{33, 0, 0}, {23, 1, 1}, {1, 0, 0}},
          {{1, 1, 3, 3, 1}, {1, 2, 3, 2, 1}}},
         {"no crossing", {{22, 1}, {0, 0}, {22, 1}}, {{1, 1, 2, 2, 0}, {1, 3, 2, 2, 0}}},
     };
@@ -77,7 +78,8 @@ TEST(NumberFirstCells, ScanOrderRowsFirstAndOneNumberForADoubleStart) {
     EXPECT_EQ(numbers[3][1], 1);
     EXPECT_EQ(numbers[1][2], 2);
     EXPECT_EQ(numbers[2][2], 0);
-    const auto doubled = NumberFirstCells(MakeGrid({{2534, 1, 1, 1, 1}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}}));
+    const auto doubled =
+        NumberFirstCells(MakeGrid({{2534, 1, 1, 1, 1}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}}));
     EXPECT_EQ(doubled[1][1], 1);
 }
 

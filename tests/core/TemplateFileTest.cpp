@@ -33,9 +33,9 @@ void ExpectExample(const Grid& g) {
 
 TEST(ReadTemplate, LayoutsOfTheSameValuesLoadAlike) {
     TempDir dir;
-    for (std::string_view text : {kExample, std::string_view("3\r\n2332\r\n1\r\n1\r\n1\r\n0\r\n0\r\n"),
-                                  std::string_view("3\r\n2332 1 1 1 0 0"),
-                                  std::string_view("3 any text after the width\r\n2332\t1\t1\t\r\n1\t0\t0\t")}) {
+    for (std::string_view text :
+         {kExample, std::string_view("3\r\n2332\r\n1\r\n1\r\n1\r\n0\r\n0\r\n"), std::string_view("3\r\n2332 1 1 1 0 0"),
+          std::string_view("3 any text after the width\r\n2332\t1\t1\t\r\n1\t0\t0\t")}) {
         SCOPED_TRACE(std::string(text));
         ExpectExample(Load(dir, text));
     }
@@ -53,7 +53,8 @@ TEST(ReadTemplate, OneColumnTemplateGetsTheExtraRowOfItsFinalBlank) {
 TEST(ReadTemplate, OneColumnTemplateOfFortyRowsLoads) {
     TempDir dir;
     std::string text = "1\r\n";
-    for (int y = 1; y <= 40; ++y) text += (y == 1 ? "39" : y == 10 ? "39" : y <= 18 ? "1" : "0") + std::string("\t\r\n");
+    for (int y = 1; y <= 40; ++y)
+        text += (y == 1 ? "39" : y == 10 ? "39" : y <= 18 ? "1" : "0") + std::string("\t\r\n");
     text.resize(text.size() - 2);
     const Grid g = Load(dir, text);
     EXPECT_EQ(g.GridHeight, 40);

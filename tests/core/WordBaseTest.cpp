@@ -34,10 +34,10 @@ TEST(ReadBaseHeader, ParsesStartsAndCounts) {
         std::string_view header;
         std::array<std::int32_t, 8> counts;
     };
-    for (const Case& c : {Case{kZeroHeader, {0, 0, 0, 0, 0, 0, 0, 0}},
-                          Case{"a1\tb0\tc2\td0\te0\tf0\tg0\th3", {1, 0, 2, 0, 0, 0, 0, 3}},
-                          Case{"a12\tb40\tc77\td103\te95\tf60\tg31\th9", {12, 40, 77, 103, 95, 60, 31, 9}},
-                          Case{"a999999\tb0\tc0\td0\te0\tf0\tg0\th1", {999999, 0, 0, 0, 0, 0, 0, 1}}}) {
+    for (const Case& c :
+         {Case{kZeroHeader, {0, 0, 0, 0, 0, 0, 0, 0}}, Case{"a1\tb0\tc2\td0\te0\tf0\tg0\th3", {1, 0, 2, 0, 0, 0, 0, 3}},
+          Case{"a12\tb40\tc77\td103\te95\tf60\tg31\th9", {12, 40, 77, 103, 95, 60, 31, 9}},
+          Case{"a999999\tb0\tc0\td0\te0\tf0\tg0\th1", {999999, 0, 0, 0, 0, 0, 0, 1}}}) {
         SCOPED_TRACE(std::string(c.header));
         TBaseIndex index{};
         ASSERT_TRUE(ReadBaseHeader(dir.Write("s.bs", "0\r\n" + std::string(c.header)), index));
@@ -150,16 +150,16 @@ TEST(SectionFile, RecordLinesBeyondNAreNotPartOfTheSection) {
 TEST(SectionFile, HeaderThatDoesNotMatchTheRecordsIsRefusedNamingTheFile) {
     TempDir dir;
     const std::string header = "a1\tb0\tc1\td0\te0\tf0\tg0\th0";
-    for (std::string text : {"3\r\n" + header + "\r\n\r\nAB\t\tq\r\nCDE\t\tq\r\nFGH\t\tq",  // counts sum to 2
-                             "2\r\n" + header + "\r\n\r\nAB\t\tq",                     // one record line of two
-                             "2\r\n" + header,                                         // no record lines at all
-                             "x\r\n" + header + "\r\n\r\nAB\t\tq\r\nCDE\t\tq",         // N no integer
-                             "-2\r\n" + header + "\r\n\r\nAB\t\tq\r\nCDE\t\tq",        // N negative
-                             "99999999999999999999\r\n" + header,                      // N out of range
-                             std::string("2\r\na1\tb0\tc1\td0\te0\tf0\tg0\th-1\r\n\r\nAB\t\tq\r\nCDE\t\tq\r\nX"),
-                             std::string("1\r\na1\tb0\tc1\td0\te0\tf0\tg0\th0\r\n\r\nAB\t\tq"),
-                             std::string("2\r\na1\tb0\tcz\td0\te0\tf0\tg0\th0\r\n\r\nAB\t\tq\r\nCDE\t\tq"),
-                             std::string()}) {
+    for (std::string text :
+         {"3\r\n" + header + "\r\n\r\nAB\t\tq\r\nCDE\t\tq\r\nFGH\t\tq",  // counts sum to 2
+          "2\r\n" + header + "\r\n\r\nAB\t\tq",                          // one record line of two
+          "2\r\n" + header,                                              // no record lines at all
+          "x\r\n" + header + "\r\n\r\nAB\t\tq\r\nCDE\t\tq",              // N no integer
+          "-2\r\n" + header + "\r\n\r\nAB\t\tq\r\nCDE\t\tq",             // N negative
+          "99999999999999999999\r\n" + header,                           // N out of range
+          std::string("2\r\na1\tb0\tc1\td0\te0\tf0\tg0\th-1\r\n\r\nAB\t\tq\r\nCDE\t\tq\r\nX"),
+          std::string("1\r\na1\tb0\tc1\td0\te0\tf0\tg0\th0\r\n\r\nAB\t\tq"),
+          std::string("2\r\na1\tb0\tcz\td0\te0\tf0\tg0\th0\r\n\r\nAB\t\tq\r\nCDE\t\tq"), std::string()}) {
         SCOPED_TRACE(text);
         const auto file = dir.Write("bad.bs", text);
         const std::string error = RefusalOf([&] { ReadSectionFile(file); });
@@ -203,9 +203,9 @@ TEST(RecordLine, WordAndQuestionByEachReadersRule) {
     struct Case {
         std::string_view line, fillWord, editorWord, editorQuestion;
     };
-    for (const Case& c : {Case{"KOT\t\tq", "KOT", "KOT", "q"}, Case{"KOT", "KOT", "", "OT"},
-                          Case{"KOT\tq", "KOT", "KOT", "OT\tq"}, Case{"KOT\t\ta\t\tb", "KOT", "KOT", "a\t\tb"},
-                          Case{"", "", "", ""}}) {
+    for (const Case& c :
+         {Case{"KOT\t\tq", "KOT", "KOT", "q"}, Case{"KOT", "KOT", "", "OT"}, Case{"KOT\tq", "KOT", "KOT", "OT\tq"},
+          Case{"KOT\t\ta\t\tb", "KOT", "KOT", "a\t\tb"}, Case{"", "", "", ""}}) {
         SCOPED_TRACE(std::string(c.line));
         EXPECT_EQ(RecordWord(c.line), c.fillWord);
         const SectionRecord record = SplitRecordLine(c.line);

@@ -32,7 +32,8 @@ TEST_F(IpuzFiles, TheWebPageNeedsNothingFromElsewhereAndGivesNoAnswerAway) {
     const std::string page = FormatHtmlPage(FourByFourFilled(), FourByFourClues(), {"four", "", ""});
     for (const char* outside : {"http:", "https:", "src=", "<link", "url(", "@import", "fetch(", "XMLHttpRequest"})
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
-    for (const char* answer : {"СЛОН", "РЕКА", "СОРТ", "ОККО"}) EXPECT_EQ(page.find(answer), std::string::npos) << answer;
+    for (const char* answer : {"СЛОН", "РЕКА", "СОРТ", "ОККО"})
+        EXPECT_EQ(page.find(answer), std::string::npos) << answer;
     EXPECT_NE(page.find("Животное"), std::string::npos);
 }
 
@@ -42,8 +43,9 @@ TEST_F(IpuzFiles, TheWebPageDataFollowsTheGridItsWordsAndClues) {
     EXPECT_EQ(data["cells"].toArray(), FourByFourIpuz()["puzzle"].toArray());
     const QJsonArray words = data["words"].toArray();
     ASSERT_EQ(words.size(), 4);
-    EXPECT_EQ(words[1].toObject(), (QJsonObject{{"number", 3}, {"direction", "across"}, {"x", 1}, {"y", 3},
-                                                {"length", 4}, {"clue", "Река"}}));
+    EXPECT_EQ(
+        words[1].toObject(),
+        (QJsonObject{{"number", 3}, {"direction", "across"}, {"x", 1}, {"y", 3}, {"length", 4}, {"clue", "Река"}}));
     EXPECT_EQ(words[3].toObject()["direction"], "down");
     EXPECT_EQ(words[3].toObject()["x"], 3);
     EXPECT_EQ(data["author"], "А");

@@ -29,7 +29,8 @@ inline QJsonObject FourByFourIpuz() {
         "puzzle": [[1, 0, 2, 0], [0, null, 0, null], [3, 0, 0, 0], [0, null, 0, null]],
         "solution": [["С", "Л", "О", "Н"], ["О", null, "К", null], ["Р", "Е", "К", "А"], ["Т", null, "О", null]],
         "clues": {"Across": [[1, "Животное"], [3, "Река"]], "Down": [[1, "Вид"], [2, "Окно"]]}
-    })").object();
+    })")
+        .object();
 }
 
 class IpuzFiles : public ::testing::Test {

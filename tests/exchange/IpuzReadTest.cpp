@@ -1,6 +1,6 @@
 // Reading ipuz files made by other programs, and what the reader refuses.
-#include "tests/exchange/IpuzFixture.h"
 #include "core/TextFile.h"
+#include "tests/exchange/IpuzFixture.h"
 #include "tests/support/Refusal.h"
 
 namespace verdan::test {
@@ -50,7 +50,8 @@ TEST_F(IpuzFiles, TakesTheConventionsOfOtherPrograms) {
                      ["X", "т", "X", "о", "X"]],
         "clues": {"Across:По горизонтали": [{"number": 1, "clue": "Животное"}, ["3", "Река"]],
                   "Down": [[1, "Вид"], {"number": "2", "clue": "Окно", "enumeration": "4"}]}
-    })").object();
+    })")
+                                 .object();
     const IpuzCrossword c = Read(Write(root));
     EXPECT_EQ(c.templateText, kFourByFour);
     EXPECT_EQ(c.cells[1][1].Solution, Cp("С")[0]);
@@ -80,17 +81,21 @@ TEST_F(IpuzFiles, RefusesWhatDoesNotFitTheProgramNamingTheFileAndTheReason) {
         const char* reason;
     } cases[] = {
         {"no JSON", "{\"version\": ", "это не файл JSON"},
-        {"no crossword", QJsonDocument(With(base, "kind", QJsonArray{"http://ipuz.org/sudoku#1"})).toJson().toStdString(),
+        {"no crossword",
+         QJsonDocument(With(base, "kind", QJsonArray{"http://ipuz.org/sudoku#1"})).toJson().toStdString(),
          "это не кроссворд"},
         {"over 40 × 40",
-         QJsonDocument(With(With(base, "dimensions", QJsonObject{{"width", 41}, {"height", 1}}), "puzzle",
-                            QJsonArray{wideRow})).toJson().toStdString(),
+         QJsonDocument(
+             With(With(base, "dimensions", QJsonObject{{"width", 41}, {"height", 1}}), "puzzle", QJsonArray{wideRow}))
+             .toJson()
+             .toStdString(),
          "сетка 41 × 1 больше 40 × 40 клеток."},
         {"rows do not fit", QJsonDocument(With(base, "puzzle", QJsonArray{puzzle[0]})).toJson().toStdString(),
          "поле puzzle не совпадает по размеру с сеткой 4 × 4."},
         {"words side by side",
-         QJsonDocument(With(With(base, "puzzle", WithCell(puzzle, 2, 2, 0)), "solution",
-                            WithCell(solution, 2, 2, "Ы"))).toJson().toStdString(),
+         QJsonDocument(With(With(base, "puzzle", WithCell(puzzle, 2, 2, 0)), "solution", WithCell(solution, 2, 2, "Ы")))
+             .toJson()
+             .toStdString(),
          "стоит вплотную к другим словам"},
         {"lone letter cell",
          R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 3, "height": 3},
@@ -103,7 +108,8 @@ TEST_F(IpuzFiles, RefusesWhatDoesNotFitTheProgramNamingTheFileAndTheReason) {
                                    {"puzzle", QJsonArray{tenRow}},
                                    {"solution", QJsonArray{tenSolution}},
                                    {"clues", QJsonObject{{"Across", QJsonArray{QJsonArray{1, "Длинное"}}}}}})
-             .toJson().toStdString(),
+             .toJson()
+             .toStdString(),
          "длиной 10 букв: слова бывают не длиннее 9 букв."},
         {"not in cp1251", QJsonDocument(With(base, "solution", WithCell(solution, 1, 1, "漢"))).toJson().toStdString(),
          "букву «漢» в клетке (1, 1) нельзя записать в кодировке Windows-1251."},
@@ -111,46 +117,63 @@ TEST_F(IpuzFiles, RefusesWhatDoesNotFitTheProgramNamingTheFileAndTheReason) {
          "в клетке (4, 1) стоит «НЬ»: больше одной буквы в клетке (ребус)"},
         {"no letter", QJsonDocument(With(base, "solution", WithCell(solution, 4, 1, "7"))).toJson().toStdString(),
          "в клетке (4, 1) стоит «7», а не буква."},
-        {"number for a letter", QJsonDocument(With(base, "solution", WithCell(solution, 4, 1, 2))).toJson().toStdString(),
+        {"number for a letter",
+         QJsonDocument(With(base, "solution", WithCell(solution, 4, 1, 2))).toJson().toStdString(),
          "в клетке (4, 1) решения стоит число 2, а не буква."},
         {"Latin letter", QJsonDocument(With(base, "solution", WithCell(solution, 1, 1, "c"))).toJson().toStdString(),
          "в клетке (1, 1) стоит буква «C», а в словах программы бывают только русские буквы без «Ё»."},
         {"Ё", QJsonDocument(With(base, "solution", WithCell(solution, 1, 1, "ё"))).toJson().toStdString(),
          "в клетке (1, 1) стоит буква «Ё»"},
-        {"number moved", QJsonDocument(With(base, "puzzle", WithCell(WithCell(puzzle, 3, 1, 0), 4, 1, 2))).toJson().toStdString(),
+        {"number moved",
+         QJsonDocument(With(base, "puzzle", WithCell(WithCell(puzzle, 3, 1, 0), 4, 1, 2))).toJson().toStdString(),
          "нумерация не следует из сетки: в клетке (3, 1) нет номера, а должен стоять номер 2."},
-        {"numbers swapped", QJsonDocument(With(base, "puzzle", WithCell(WithCell(puzzle, 1, 1, 2), 3, 1, 1))).toJson().toStdString(),
+        {"numbers swapped",
+         QJsonDocument(With(base, "puzzle", WithCell(WithCell(puzzle, 1, 1, 2), 3, 1, 1))).toJson().toStdString(),
          "в клетке (1, 1) стоит номер 2, а должен стоять номер 1."},
         {"number inside a word", QJsonDocument(With(base, "puzzle", WithCell(puzzle, 2, 3, 4))).toJson().toStdString(),
          "в клетке (2, 3) стоит номер 4, но слово там не начинается."},
         {"label", QJsonDocument(With(base, "puzzle", WithCell(puzzle, 1, 1, "A"))).toJson().toStdString(),
          "в клетке (1, 1) стоит метка «A», а не номер слова."},
         {"clue without slot",
-         QJsonDocument(WithClues(base, {QJsonArray{1, "Животное"}, QJsonArray{3, "Река"}, QJsonArray{4, "Лишний"}}, kDown))
-             .toJson().toStdString(),
+         QJsonDocument(
+             WithClues(base, {QJsonArray{1, "Животное"}, QJsonArray{3, "Река"}, QJsonArray{4, "Лишний"}}, kDown))
+             .toJson()
+             .toStdString(),
          "вопрос 4 по горизонтали не относится ни к одному слову сетки."},
-        {"slot without clue", QJsonDocument(WithClues(base, QJsonArray{QJsonArray{1, "Животное"}}, kDown)).toJson().toStdString(),
+        {"slot without clue",
+         QJsonDocument(WithClues(base, QJsonArray{QJsonArray{1, "Животное"}}, kDown)).toJson().toStdString(),
          "нет вопроса к слову 3 по горизонтали."},
         {"clue twice",
-         QJsonDocument(WithClues(base, {QJsonArray{1, "Животное"}, QJsonArray{1, "Зверь"}, QJsonArray{3, "Река"}}, kDown))
-             .toJson().toStdString(),
+         QJsonDocument(
+             WithClues(base, {QJsonArray{1, "Животное"}, QJsonArray{1, "Зверь"}, QJsonArray{3, "Река"}}, kDown))
+             .toJson()
+             .toStdString(),
          "вопрос 1 по горизонтали встречается дважды."},
         {"star in a clue",
-         QJsonDocument(WithClues(base, {QJsonArray{1, "Живо*тное"}, QJsonArray{3, "Река"}}, kDown)).toJson().toStdString(),
+         QJsonDocument(WithClues(base, {QJsonArray{1, "Живо*тное"}, QJsonArray{3, "Река"}}, kDown))
+             .toJson()
+             .toStdString(),
          "вопрос 1 по горизонтали содержит «*», а в вопросе их быть не может."},
         {"question mark in a clue",
-         QJsonDocument(WithClues(base, {QJsonArray{1, "Кто это?"}, QJsonArray{3, "Река"}}, kDown)).toJson().toStdString(),
+         QJsonDocument(WithClues(base, {QJsonArray{1, "Кто это?"}, QJsonArray{3, "Река"}}, kDown))
+             .toJson()
+             .toStdString(),
          "вопрос 1 по горизонтали содержит «?», а в вопросе их быть не может."},
         {"clue longer than the editor takes",
          QJsonDocument(WithClues(base, QJsonArray{QJsonArray{1, "Животное"}, QJsonArray{3, "Река"}},
                                  QJsonArray{QJsonArray{1, QString(256, QChar(u'я'))}, QJsonArray{2, "Окно"}}))
-             .toJson().toStdString(),
+             .toJson()
+             .toStdString(),
          "вопрос 1 по вертикали длиннее 255 знаков (в нём 256)"},
         {"line break in a clue",
-         QJsonDocument(WithClues(base, {QJsonArray{1, "Живо\nтное"}, QJsonArray{3, "Река"}}, kDown)).toJson().toStdString(),
+         QJsonDocument(WithClues(base, {QJsonArray{1, "Живо\nтное"}, QJsonArray{3, "Река"}}, kDown))
+             .toJson()
+             .toStdString(),
          "вопрос 1 по горизонтали содержит перевод строки или табуляцию"},
         {"clue not in cp1251",
-         QJsonDocument(WithClues(base, {QJsonArray{1, "Зверь 🐘"}, QJsonArray{3, "Река"}}, kDown)).toJson().toStdString(),
+         QJsonDocument(WithClues(base, {QJsonArray{1, "Зверь 🐘"}, QJsonArray{3, "Река"}}, kDown))
+             .toJson()
+             .toStdString(),
          "вопрос 1 по горизонтали содержит символы, которых нет в кодировке Windows-1251."},
         {"other direction",
          QJsonDocument(With(base, "clues", QJsonObject{{"Diagonal", QJsonArray{}}})).toJson().toStdString(),
@@ -160,7 +183,8 @@ TEST_F(IpuzFiles, RefusesWhatDoesNotFitTheProgramNamingTheFileAndTheReason) {
         SCOPED_TRACE(c.name);
         const auto file = dir.Write("bad.ipuz", c.json);
         const std::string message = RefusalOf([&] { Read(file); });
-        EXPECT_EQ(message.rfind("Файл " + DisplayPath(file) + " нельзя импортировать как кроссворд:\r", 0), 0u) << message;
+        EXPECT_EQ(message.rfind("Файл " + DisplayPath(file) + " нельзя импортировать как кроссворд:\r", 0), 0u)
+            << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     }
     EXPECT_NE(RefusalOf([&] { Read(dir / "missing.ipuz"); }), "");
@@ -169,7 +193,8 @@ TEST_F(IpuzFiles, RefusesWhatDoesNotFitTheProgramNamingTheFileAndTheReason) {
 // A file of a few cells with one question of 50 MB is refused at its size,
 // before its JSON is read.
 TEST_F(IpuzFiles, AFileOverAMegabyteIsRefusedAtItsSize) {
-    const auto file = Write(WithClues(FourByFourIpuz(), QJsonArray{QJsonArray{1, QString(50 << 20, QChar('a'))}}, kDown));
+    const auto file =
+        Write(WithClues(FourByFourIpuz(), QJsonArray{QJsonArray{1, QString(50 << 20, QChar('a'))}}, kDown));
     const std::string message = RefusalOf([&] { Read(file); });
     EXPECT_NE(message.find("слишком велик"), std::string::npos) << message.substr(0, 300);
     EXPECT_NE(message.find("допускается не более 1 МБ"), std::string::npos) << message.substr(0, 300);
@@ -177,7 +202,8 @@ TEST_F(IpuzFiles, AFileOverAMegabyteIsRefusedAtItsSize) {
 
 TEST_F(IpuzFiles, AJsonpWrappedFileIsReadAsItsObject) {
     const std::string json = QJsonDocument(FourByFourIpuz()).toJson().toStdString();
-    for (const std::string& wrapped : {"ipuz(" + json + ")", "\n  ipuz (\n" + json + "\n);\n", "window.$cb_1(" + json + ");"}) {
+    for (const std::string& wrapped :
+         {"ipuz(" + json + ")", "\n  ipuz (\n" + json + "\n);\n", "window.$cb_1(" + json + ");"}) {
         const IpuzCrossword c = Read(dir.Write("p.ipuz", wrapped));
         EXPECT_EQ(c.clues, FourByFourClues());
         EXPECT_EQ(c.repairs, "");

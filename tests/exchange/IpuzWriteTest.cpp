@@ -73,7 +73,8 @@ TEST_F(IpuzFiles, EveryShippedTemplateFilledComesBackAsTheSameCrossword) {
     for (const auto& templateFile : ShippedTemplates()) {
         SCOPED_TRACE(templateFile.string());
         const FilledTemplate filled = FillShipped(templateFile);
-        const auto file = dir.Write("x.ipuz", FormatIpuz(filled.grid, filled.clues, {CrosswordTitle(templateFile), {}, {}}));
+        const auto file =
+            dir.Write("x.ipuz", FormatIpuz(filled.grid, filled.clues, {CrosswordTitle(templateFile), {}, {}}));
         const IpuzCrossword back = Read(file);
         EXPECT_EQ(back.templateText, ReadFileBytes(templateFile));
         for (int y = 0; y <= kMaxGrid; ++y)

@@ -171,7 +171,8 @@ TEST(EncodeBmp, GivesTheBytesOfQtsBmpWriter) {
     for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(3, 2), QSize(4, 5), QSize(5, 1), QSize(150, 120)}) {
         QImage image(size, QImage::Format_RGB32);
         for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x + y) % 256));
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x + y) % 256));
         image.setDotsPerMeterX(3780 + size.width());
         image.setDotsPerMeterY(2834);
         EXPECT_EQ(EncodeBmp(image).View(), QtBmp(image)) << size.width() << "x" << size.height();
@@ -205,7 +206,8 @@ QImage DrawnByPictureFont(const PictureFont& font, const QStringList& texts) {
     image.fill(kCellColour);
     QPainter painter(&image);
     painter.setPen(Qt::black);
-    for (int i = 0; i < texts.size(); ++i) font.Write(painter, kPictureCell * (i % 20) + 9, kPictureCell * (i / 20) + 6, texts[i]);
+    for (int i = 0; i < texts.size(); ++i)
+        font.Write(painter, kPictureCell * (i % 20) + 9, kPictureCell * (i / 20) + 6, texts[i]);
     return image;
 }
 
@@ -222,7 +224,8 @@ TEST(PictureFonts, DrawThePixelsOfDrawTextForEveryLetterAndNumber) {
 
 TEST(Pictures, TheShippedCellPictureLoads) {
     for (const char* name : {kBigCellPicture, kSmallCellPicture}) {
-        const QImage cell = LoadCellPicture(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / name);
+        const QImage cell =
+            LoadCellPicture(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / name);
         EXPECT_FALSE(cell.isNull()) << name;
     }
 }

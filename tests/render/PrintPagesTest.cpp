@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <algorithm>
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "core/TemplateFile.h"
 #include "render/PrintPages.h"
@@ -19,8 +19,8 @@
 namespace verdan {
 namespace {
 
-using test::FillShipped;
 using test::FilledTemplate;
+using test::FillShipped;
 using test::PdfPageCount;
 using test::PdfText;
 
@@ -47,7 +47,8 @@ struct GridDrawing {
 
 GridDrawing MeasureGrid(const std::filesystem::path& pdf, int page) {
     const test::PdfPageWords words = test::PdfWords(pdf).at(page - 1);
-    const auto one = std::find_if(words.words.begin(), words.words.end(), [](const test::PdfWord& w) { return w.text == "1"; });
+    const auto one =
+        std::find_if(words.words.begin(), words.words.end(), [](const test::PdfWord& w) { return w.text == "1"; });
     if (one == words.words.end()) {
         ADD_FAILURE() << "no number 1 on page " << page;
         return {};
@@ -178,8 +179,8 @@ TEST_F(PrintPages, TheFortyByFortyGridHasAPageOfItsOwnAndEveryPageItsNumber) {
     EXPECT_GE(MeasureGrid(pdf, 1).cellMm, 4.95);
     for (size_t i = 0; i < pages.size(); ++i) {
         const auto& words = pages[i].words;
-        const auto lowest = std::max_element(words.begin(), words.end(),
-                                             [](const auto& a, const auto& b) { return a.yMin < b.yMin; });
+        const auto lowest =
+            std::max_element(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.yMin < b.yMin; });
         ASSERT_NE(lowest, words.end());
         EXPECT_EQ(lowest->text, std::to_string(i + 1));
         EXPECT_GT(lowest->yMin, pages[i].height - 15 * kPointsPerMm);
@@ -230,7 +231,8 @@ TEST_F(PrintPages, AClueTallerThanAColumnLosesNoText) {
     std::string question;
     for (int i = 1; i <= 1500; ++i) question += (i > 1 ? " часть" : "часть") + std::to_string(i);
     const std::string first = std::to_string(before.across.front().number) + ". *";
-    const auto line = std::find_if(f.clues.begin(), f.clues.end(), [&](const std::string& l) { return l.starts_with(first); });
+    const auto line =
+        std::find_if(f.clues.begin(), f.clues.end(), [&](const std::string& l) { return l.starts_with(first); });
     ASSERT_NE(line, f.clues.end());
     *line = first + test::Cp(question) + "*";
     const auto pdf = WritePdf(f);

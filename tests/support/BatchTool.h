@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-
 namespace verdan::test {
 
 struct ToolRun {

@@ -34,8 +34,9 @@ inline ProgramState Loaded(const std::vector<std::vector<int>>& rows) {
 inline SectionFile Section(const std::vector<std::pair<std::string_view, std::string_view>>& records) {
     std::vector<std::string> lines;
     for (const auto& [word, question] : records) lines.push_back(JoinRecordLine(Cp(word), Cp(question)));
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const std::string& a, const std::string& b) { return RecordWord(a).size() < RecordWord(b).size(); });
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return RecordWord(a).size() < RecordWord(b).size();
+    });
     TBaseIndex index{};
     for (const auto& line : lines) ++BaseIndexAt(index, static_cast<int>(RecordWord(line).size())).count;
     for (int L = kMinWord + 1; L <= kMaxWord; ++L)

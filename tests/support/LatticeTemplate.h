@@ -39,9 +39,12 @@ inline std::string CrossedTemplateText(std::vector<std::vector<bool>> letter, bo
             const bool across = letter[y][x] && h > 1 && (x == 0 || !letter[y][x - 1]);
             const bool down = letter[y][x] && v > 1 && (y == 0 || !letter[y - 1][x]);
             int code = 0;
-            if (across && down) code = 2000 + 100 * h + 30 + v;
-            else if (across) code = 20 + h;
-            else if (down) code = 30 + v;
+            if (across && down)
+                code = 2000 + 100 * h + 30 + v;
+            else if (across)
+                code = 20 + h;
+            else if (down)
+                code = 30 + v;
             else if (letter[y][x])
                 code = h > 1 && v > 1 ? 4 : 1;
             text += std::to_string(code) + "\t";

@@ -26,16 +26,35 @@ inline std::vector<DarkRun> DarkRunsAcross(const std::filesystem::path& pdf, int
     TempDir dir;
     const int y = int(yPoints * kRasterDpi / 72.0);
     const QString out = QString::fromStdString((dir / "strip").string());
-    RunPoppler("pdftoppm", {"-r", QString::number(kRasterDpi), "-f", QString::number(page), "-l", QString::number(page),
-                            "-gray", "-aa", "no", "-aaVector", "no", "-y", QString::number(y), "-H", "1", "-W",
-                            "100000", "-singlefile", PdfArg(pdf), out});
+    RunPoppler("pdftoppm", {"-r",
+                            QString::number(kRasterDpi),
+                            "-f",
+                            QString::number(page),
+                            "-l",
+                            QString::number(page),
+                            "-gray",
+                            "-aa",
+                            "no",
+                            "-aaVector",
+                            "no",
+                            "-y",
+                            QString::number(y),
+                            "-H",
+                            "1",
+                            "-W",
+                            "100000",
+                            "-singlefile",
+                            PdfArg(pdf),
+                            out});
     const QImage strip(out + ".pgm");
     EXPECT_FALSE(strip.isNull()) << "pdftoppm wrote no strip";
     std::vector<DarkRun> runs;
     for (int x = 0; x < strip.width(); ++x) {
         if (qGray(strip.pixel(x, 0)) >= 128) continue;
-        if (!runs.empty() && runs.back().start + runs.back().length == x) ++runs.back().length;
-        else runs.push_back({x, 1});
+        if (!runs.empty() && runs.back().start + runs.back().length == x)
+            ++runs.back().length;
+        else
+            runs.push_back({x, 1});
     }
     return runs;
 }

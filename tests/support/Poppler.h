@@ -39,7 +39,8 @@ inline bool IsA4(const std::filesystem::path& pdf) {
 }
 
 inline void ExpectFontsEmbedded(const std::filesystem::path& pdf) {
-    const QStringList rows = QString::fromStdString(RunPoppler("pdffonts", {PdfArg(pdf)})).split('\n', Qt::SkipEmptyParts);
+    const QStringList rows =
+        QString::fromStdString(RunPoppler("pdffonts", {PdfArg(pdf)})).split('\n', Qt::SkipEmptyParts);
     ASSERT_GT(rows.size(), 2);  // two heading lines, then one line a font
     for (const QString& row : rows.mid(2)) EXPECT_TRUE(row.contains(" yes ")) << row.toStdString();
 }

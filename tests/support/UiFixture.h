@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "tests/support/TempDir.h"
-#include "ui/Verdan/Program.h"
 #include "ui/Verdan/Crossword.h"
+#include "ui/Verdan/Program.h"
 #include "ui/Verdan/TForm1.h"
 #include "ui/platform/Script.h"
 #include "ui/platform/Settings.h"

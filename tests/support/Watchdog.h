@@ -18,7 +18,8 @@ public:
         thread_ = std::thread([this, limit] {
             std::unique_lock lock(mutex_);
             if (done_.wait_for(lock, limit, [this] { return finished_; })) return;
-            std::fprintf(stderr, "%s: still running after %lld s\n", what_.c_str(), static_cast<long long>(limit.count()));
+            std::fprintf(stderr, "%s: still running after %lld s\n", what_.c_str(),
+                         static_cast<long long>(limit.count()));
             std::_Exit(EXIT_FAILURE);
         });
     }

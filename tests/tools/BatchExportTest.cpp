@@ -85,8 +85,8 @@ TEST_F(BatchExport, FillWritesAPdfAnSvgAndAnIpuzThatAgreeWithTheProject) {
 TEST_F(BatchExport, ConvertWritesTheSameFilesFromAnExportedProject) {
     const fs::path out = dir / "out";
     ASSERT_EQ(FillClassic(out).exitCode, 0);
-    const ToolRun run = RunBatchTool({"convert", Arg(out), "--ipuz", Arg(dir / "x.ipuz"), "--pdf", Arg(dir / "x.pdf"),
-                                      "--svg", Arg(dir / "x.svg")});
+    const ToolRun run = RunBatchTool(
+        {"convert", Arg(out), "--ipuz", Arg(dir / "x.ipuz"), "--pdf", Arg(dir / "x.pdf"), "--svg", Arg(dir / "x.svg")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Записаны файлы: " + DisplayPath(dir / "x.pdf") + ", " + DisplayPath(dir / "x.svg") + ", " +
                            DisplayPath(dir / "x.ipuz") + "\n");
@@ -150,7 +150,8 @@ TEST_F(BatchExport, AFailedOutputWritesNoneOfTheFiles) {
     fs::create_hard_link(dir / "real/Main.cpr", dir / "hard.pdf");
     fs::create_symlink(dir / "real/Main.cpr", dir / "soft.pdf");
     for (const char* other : {"hard.pdf", "soft.pdf"}) {
-        const ToolRun linked = RunBatchTool({"fill", Arg(Classic()), "--out", Arg(dir / "real"), "--pdf", Arg(dir / other)});
+        const ToolRun linked =
+            RunBatchTool({"fill", Arg(Classic()), "--out", Arg(dir / "real"), "--pdf", Arg(dir / other)});
         EXPECT_EQ(linked.exitCode, 1) << other;
         EXPECT_EQ(ReadBytes(dir / "real/Main.cpr"), "old");
     }
@@ -227,8 +228,8 @@ TEST_F(BatchExport, ImportWritesAllOrNoneAndTellsWhatItRepaired) {
 TEST_F(BatchExport, UsageErrorsExitWithTwo) {
     const QString t = Arg(Classic());
     const QStringList usageErrors[] = {
-        {"convert"},                                 // no folder
-        {"convert", Arg(dir.path())},                // nothing to write
+        {"convert"},                                  // no folder
+        {"convert", Arg(dir.path())},                 // nothing to write
         {"convert", Arg(dir.path()), "--seed", "1"},  // a fill option
         {"convert", Arg(dir.path()), "--pdf"},
         {"fill", t, "--svg", ""},
@@ -236,8 +237,8 @@ TEST_F(BatchExport, UsageErrorsExitWithTwo) {
         {"info", t, "--title", "Т"},
         {"fill", t, "--author", "две\nстроки"},
         {"convert", Arg(dir.path()), "--html"},
-        {"import"},                                    // no file
-        {"import", "a.ipuz", "--pdf", "x.pdf"},        // an export option
+        {"import"},                              // no file
+        {"import", "a.ipuz", "--pdf", "x.pdf"},  // an export option
         {"import", "a.ipuz", "b.ipuz"},
     };
     for (const QStringList& arguments : usageErrors) {
@@ -246,7 +247,8 @@ TEST_F(BatchExport, UsageErrorsExitWithTwo) {
         EXPECT_NE(run.err.find("Использование:"), std::string::npos) << run.err;
     }
     const ToolRun help = RunBatchTool({"--help"});
-    for (const char* expected : {"verdan-batch convert ПАПКА", "--pdf ФАЙЛ", "--svg ФАЙЛ", "--ipuz ФАЙЛ", "--html ФАЙЛ", "--title ТЕКСТ"})
+    for (const char* expected :
+         {"verdan-batch convert ПАПКА", "--pdf ФАЙЛ", "--svg ФАЙЛ", "--ipuz ФАЙЛ", "--html ФАЙЛ", "--title ТЕКСТ"})
         EXPECT_NE(help.out.find(expected), std::string::npos) << expected;
 }
 

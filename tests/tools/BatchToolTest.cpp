@@ -36,9 +36,12 @@ fs::path ToolDir() { return fs::path(VERDAN_BATCH_EXE).parent_path(); }
 class BatchTool : public ::testing::Test {
 protected:
     fs::path Example() const { return dir.Write("Mini.shab", kExampleTemplate); }
-    fs::path SmallSection() const { return dir.Write("Small.bs", SectionBytes({Cp("КО\t\tНачало кота"), Cp("КОТ\t\tЗверь")})); }
+    fs::path SmallSection() const {
+        return dir.Write("Small.bs", SectionBytes({Cp("КО\t\tНачало кота"), Cp("КОТ\t\tЗверь")}));
+    }
 
-    ToolRun Fill(const fs::path& templateFile, const fs::path& section, const fs::path& out, const QString& seed = "1") {
+    ToolRun Fill(const fs::path& templateFile, const fs::path& section, const fs::path& out,
+                 const QString& seed = "1") {
         return RunBatchTool({"fill", Arg(templateFile), "--section", Arg(section), "--seed", seed, "--out", Arg(out)});
     }
     bool NothingWritten(const fs::path& out) const {
@@ -94,7 +97,8 @@ TEST_F(BatchTool, TheTemplatePathIsWrittenInFullAndTheDefaultFolderIsTheCurrentO
     dir.Write("Mini.shab", kExampleTemplate);
     SmallSection();
     fs::create_directory(dir / "sub");
-    const ToolRun run = RunBatchTool({"fill", "../sub/./../Mini.shab", "--section", "../Small.bs", "--seed", "5"}, dir / "sub");
+    const ToolRun run =
+        RunBatchTool({"fill", "../sub/./../Mini.shab", "--section", "../Small.bs", "--seed", "5"}, dir / "sub");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto lines = SplitLines(ReadBytes(dir / "sub" / "Main.cpr"));
     ASSERT_FALSE(lines.empty());
@@ -110,7 +114,8 @@ TEST_F(BatchTool, ATemplateWithoutSlotsIsFilledAtNoShare) {
 TEST_F(BatchTool, SameSeedGivesTheSameBytesAndTheSeedReachesTheFill) {
     const fs::path frame = dir.Write("Frame.shab", kFrameTemplate);
     const fs::path section = dir.Write("Large.bs", LargeSection(300));
-    for (const char* name : {"a", "b", "c"}) ASSERT_EQ(Fill(frame, section, dir / name, name[0] == 'c' ? "2" : "1").exitCode, 0);
+    for (const char* name : {"a", "b", "c"})
+        ASSERT_EQ(Fill(frame, section, dir / name, name[0] == 'c' ? "2" : "1").exitCode, 0);
     for (const char* file : kOutputFiles) EXPECT_EQ(ReadBytes(dir / "a" / file), ReadBytes(dir / "b" / file)) << file;
     EXPECT_NE(ReadBytes(dir / "a" / "Main.cpr"), ReadBytes(dir / "c" / "Main.cpr"));
 }
@@ -119,16 +124,17 @@ TEST_F(BatchTool, ASectionNameIsTheFileInTheToolsBaseFolder) {
     const fs::path templateFile = Example();
     ASSERT_EQ(Fill(templateFile, "General", dir / "named").exitCode, 0);
     ASSERT_EQ(Fill(templateFile, ToolDir() / "Base" / "General.bs", dir / "path").exitCode, 0);
-    for (const char* file : kOutputFiles) EXPECT_EQ(ReadBytes(dir / "named" / file), ReadBytes(dir / "path" / file)) << file;
+    for (const char* file : kOutputFiles)
+        EXPECT_EQ(ReadBytes(dir / "named" / file), ReadBytes(dir / "path" / file)) << file;
 }
 
 TEST_F(BatchTool, RefusedTemplatesExitWithOneAndWriteNothing) {
     const std::string_view refused[] = {
-        "41\r\n1\t",                             // wider than 40
-        "0\r\n",                                 // no width
-        "3\r\n2332\t1\t57\t\r\n1\t0\t0\t",       // a code outside the table
-        "2\r\n24\t1\t",                          // a slot beyond the edge
-        "x\r\n1\t",                              // no number
+        "41\r\n1\t",                        // wider than 40
+        "0\r\n",                            // no width
+        "3\r\n2332\t1\t57\t\r\n1\t0\t0\t",  // a code outside the table
+        "2\r\n24\t1\t",                     // a slot beyond the edge
+        "x\r\n1\t",                         // no number
     };
     for (const std::string_view bytes : refused) {
         const fs::path file = dir.Write("bad.shab", bytes);
@@ -161,7 +167,8 @@ TEST_F(BatchTool, AMissingSectionExitsWithOneAndItsMessageAndLeavesTheFolderAlon
 TEST_F(BatchTool, OtherErrorsExitWithOneAndWriteNothing) {
     const fs::path templateFile = Example();
     // The header counts do not add up to the records.
-    const fs::path broken = dir.Write("Broken.bs", Cp("2\r\na1\tb0\tc0\td0\te0\tf0\tg0\th0\r\n\r\nКО\t\tx\r\nКОТ\t\ty"));
+    const fs::path broken =
+        dir.Write("Broken.bs", Cp("2\r\na1\tb0\tc0\td0\te0\tf0\tg0\th0\r\n\r\nКО\t\tx\r\nКОТ\t\ty"));
     ToolRun run = Fill(templateFile, broken, dir / "out");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("повреждён"), std::string::npos) << run.err;
@@ -204,7 +211,9 @@ TEST_F(BatchTool, AFillThatCannotWriteItsSetKeepsTheFilesOfTheLastOne) {
         std::function<void(const fs::path& out)> spoil;  // done to the folder before the second fill
         std::function<void(QProcess&)> inChild;          // done to the tool's process
     } cases[] = {
-        {"Main.cpr is a folder", [](const fs::path& out) { fs::remove(out / "Main.cpr"), fs::create_directory(out / "Main.cpr"); }, {}},
+        {"Main.cpr is a folder",
+         [](const fs::path& out) { fs::remove(out / "Main.cpr"), fs::create_directory(out / "Main.cpr"); },
+         {}},
         {"a file size limit below a picture", [](const fs::path&) {}, limitFileSize(1000)},
     };
     for (const auto& c : cases) {
@@ -298,8 +307,8 @@ TEST_F(BatchTool, CompleteFillsTheClassicTemplateWholeAndRepeatsForASeed) {
 // cell. The list, in either encoding and in small letters, keeps its words
 // out while another word fits, and the closing line counts those used.
 TEST_F(BatchTool, CompleteTakesTheWordsOfTheAvoidListLastAndCountsThem) {
-    const fs::path section = dir.Write("Small.bs", SectionBytes({Cp("КО\t\tНачало кота"), Cp("КИТ\t\tЗверь морской"),
-                                                                   Cp("КОТ\t\tЗверь")}));
+    const fs::path section =
+        dir.Write("Small.bs", SectionBytes({Cp("КО\t\tНачало кота"), Cp("КИТ\t\tЗверь морской"), Cp("КОТ\t\tЗверь")}));
     struct Case {
         std::string list;
         std::string line;
@@ -331,7 +340,8 @@ TEST_F(BatchTool, CompleteSaysWhenTheSectionCannotFillTheTemplate) {
     // Four slots of five crossing in the corners, one word of five letters.
     const fs::path frame = dir.Write("Frame.shab", kFrameTemplate);
     const fs::path section = dir.Write("One.bs", SectionBytes({Cp("АБВГД\t\tНачало алфавита")}));
-    const ToolRun run = RunBatchTool({"fill", Arg(frame), "--complete", "--section", Arg(section), "--out", Arg(dir / "out")});
+    const ToolRun run =
+        RunBatchTool({"fill", Arg(frame), "--complete", "--section", Arg(section), "--out", Arg(dir / "out")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Заполнено 1 из 4 (25%); полностью заполнить этот шаблон словами раздела нельзя\n");
 }
@@ -339,7 +349,8 @@ TEST_F(BatchTool, CompleteSaysWhenTheSectionCannotFillTheTemplate) {
 TEST_F(BatchTool, CompleteEndsAtItsTimeLimitAndWritesTheBestFill) {
     // Eight- and nine-letter slots crossing everywhere: the general section cannot fill them all.
     const fs::path lattice = dir.Write("Lattice.shab", LatticeTemplateText(15, 9, 2));
-    const ToolRun run = RunBatchTool({"fill", Arg(lattice), "--complete", "--time-limit", "0.3", "--out", Arg(dir / "out")});
+    const ToolRun run =
+        RunBatchTool({"fill", Arg(lattice), "--complete", "--time-limit", "0.3", "--out", Arg(dir / "out")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("Заполнено ")) << run.out;
     EXPECT_TRUE(run.out.ends_with("%); заполнить все поля не удалось\n")) << run.out;
@@ -353,9 +364,12 @@ TEST_F(BatchTool, CompleteEndsAtItsTimeLimitAndWritesTheBestFill) {
 TEST_F(BatchTool, ABrokenCellPictureIsToldAfterTheFillsInputsAndEndsACompleteFillAtOnce) {
     const fs::path app = dir / "app";
     fs::create_directories(app);
-    for (const char* part : {"verdan-batch", "Def.txt", "Base"}) fs::copy(ToolDir() / part, app / part, fs::copy_options::recursive);
+    for (const char* part : {"verdan-batch", "Def.txt", "Base"})
+        fs::copy(ToolDir() / part, app / part, fs::copy_options::recursive);
     const fs::path broken = dir.Write("app/Panel/Panel_Big.bmp", "not a picture");
-    const auto runCopy = [&](const QStringList& arguments) { return RunBatchTool(arguments, {}, {}, app / "verdan-batch"); };
+    const auto runCopy = [&](const QStringList& arguments) {
+        return RunBatchTool(arguments, {}, {}, app / "verdan-batch");
+    };
     const fs::path lattice = dir.Write("Lattice.shab", LatticeTemplateText(15, 9, 2));  // never filled whole
 
     ToolRun run = runCopy({"fill", Arg(lattice), "--complete", "--time-limit", "600", "--out", Arg(dir / "out")});
@@ -373,8 +387,8 @@ TEST_F(BatchTool, ABrokenCellPictureIsToldAfterTheFillsInputsAndEndsACompleteFil
 TEST_F(BatchTool, OptionsMayComeInAnyOrderAndNegativeSeedsAreIntegers) {
     const fs::path templateFile = Example();
     const fs::path section = SmallSection();
-    const ToolRun run = RunBatchTool(
-        {"fill", "--seed=-3", "--out", Arg(dir / "out"), Arg(templateFile), "--section=" + Arg(section)});
+    const ToolRun run =
+        RunBatchTool({"fill", "--seed=-3", "--out", Arg(dir / "out"), Arg(templateFile), "--section=" + Arg(section)});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(dir / "out" / "Main.cpr"));
 }

@@ -105,8 +105,8 @@ TEST(Book, ATemplateThatCannotBeCompletedIsReportedAndTheNextTaken) {
 
 TEST(Book, ANewTemplateIsMadeForEveryCrosswordOfASize) {
     TempDir dir;
-    const ToolRun run = MakeBook({"--count", "2", "--size", "9x9", "--symmetry", "central", "--seed", "4", "--out",
-                                  Arg(dir / "book")});
+    const ToolRun run =
+        MakeBook({"--count", "2", "--size", "9x9", "--symmetry", "central", "--seed", "4", "--out", Arg(dir / "book")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string first = ReadBytes(dir / "book" / "001" / "Шаблон.shab");
     EXPECT_FALSE(first.empty());
@@ -135,8 +135,9 @@ TEST(Book, ARunStartedAgainKeepsTheWholeCrosswordsAndMakesTheRest) {
 TEST(Book, ThePdfHasATitlePageTheCrosswordsAndTheirAnswersEveryPageNumbered) {
     TempDir dir;
     const fs::path pdf = dir / "book.pdf";
-    const ToolRun run = MakeBook({"--count", "5", "--template", Arg(kFrame), "--seed", "5", "--title", "Летние кроссворды",
-                                  "--author", "Иван Петров", "--out", Arg(dir / "book"), "--pdf", Arg(pdf)});
+    const ToolRun run =
+        MakeBook({"--count", "5", "--template", Arg(kFrame), "--seed", "5", "--title", "Летние кроссворды", "--author",
+                  "Иван Петров", "--out", Arg(dir / "book"), "--pdf", Arg(pdf)});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(PdfPageCount(pdf), 1 + 5 + 1);  // a 5 x 5 puzzle takes a page, the five answers one
     EXPECT_TRUE(IsA4(pdf));

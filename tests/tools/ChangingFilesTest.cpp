@@ -70,8 +70,10 @@ TEST(ChangingFiles, FillsOfASectionCutShortAndRewrittenMeanwhileEndCleanly) {
     int refused = 0;
     for (const QStringList& kind : fills)
         for (int seed = 1; seed <= 6; ++seed) {
-            const QStringList arguments = QStringList{"fill", Arg(grid), "--section", Arg(file), "--seed",
-                                                      QString::number(seed), "--out", Arg(dir / "out")} + kind;
+            const QStringList arguments =
+                QStringList{"fill",  Arg(grid),       "--section", Arg(file), "--seed", QString::number(seed),
+                            "--out", Arg(dir / "out")} +
+                kind;
             SCOPED_TRACE(arguments.join(' ').toStdString());
             const Watchdog watchdog("a fill of a section that changes meanwhile", 60s);
             const ToolRun run = RunBatchTool(arguments);
@@ -88,7 +90,8 @@ constexpr std::array kSetFiles = {"Main.cpr", "Question.rtf", "Cross_Free.bmp", 
 
 std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = ReadBytes(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadBytes(entry.path());
     return files;
 }
 
@@ -125,8 +128,15 @@ TEST(ChangingFiles, AFillKilledAtAnyRenameOfItsCommitLeavesOneWholeSet) {
         SCOPED_TRACE("killed at rename " + std::to_string(k));
         const fs::path out = dir / std::to_string(k);
         fs::copy(dir / "old", out);
-        const QStringList traced = QStringList{"-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
-                                               QString("inject=rename:signal=KILL:when=%1").arg(k), VERDAN_BATCH_EXE} +
+        const QStringList traced = QStringList{"-f",
+                                               "-qq",
+                                               "-o",
+                                               "/dev/null",
+                                               "-e",
+                                               "trace=rename",
+                                               "-e",
+                                               QString("inject=rename:signal=KILL:when=%1").arg(k),
+                                               VERDAN_BATCH_EXE} +
                                    fill("2", out);
         const ToolRun run = RunBatchTool(traced, {}, {}, strace.toStdString());
         if (run.exitCode == 0) break;  // past the last rename

@@ -218,7 +218,8 @@ TEST_F(Builder, LetterCellsStandOutFromEmptyCellsAtEveryScale) {
         auto darkEdges = [&](int column, int row) {  // every pixel of the cell's left and top edges
             const QRect r = b().Table->CellRect(column, row);
             for (int i = 0; i < r.width(); ++i)
-                if (qGray(image.pixel(r.x() + i, r.y())) > 64 || qGray(image.pixel(r.x(), r.y() + i)) > 64) return false;
+                if (qGray(image.pixel(r.x() + i, r.y())) > 64 || qGray(image.pixel(r.x(), r.y() + i)) > 64)
+                    return false;
             return true;
         };
         EXPECT_TRUE(darkEdges(2, 2)) << scale;
@@ -269,8 +270,8 @@ TEST_F(BuilderFiles, FailedSaveShowsTheErrorAndKeepsTheChangesUnsaved) {
     const auto file = dir / "missing" / "t.shab";
     script.File(platform::FromPath(file));
     b().SBSaveShab->click();
-    EXPECT_EQ(script.Texts(),
-              QStringList{"Не удается создать файл " + platform::FromPath(file) + ".\r     Возможно у вас нет прав доступа!"});
+    EXPECT_EQ(script.Texts(), QStringList{"Не удается создать файл " + platform::FromPath(file) +
+                                          ".\r     Возможно у вас нет прав доступа!"});
     EXPECT_TRUE(b().SBSaveShab->isEnabled());
 }
 
@@ -517,13 +518,15 @@ TEST_F(BuilderKeepsWork, TheSlotPastTheLimitIsWarnedAboutAndNotSaved) {
     Draw(kHorizontal, 22, 39, 2);
     ASSERT_EQ(script.Messages().size(), 1u);
     EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Warning);
-    EXPECT_EQ(script.Texts()[0], "Слов в шаблоне: 255, а программа работает не более чем с 254 словами.\r"
-                                 "Такой шаблон не будет сохранён: удалите лишние слова.");
+    EXPECT_EQ(script.Texts()[0],
+              "Слов в шаблоне: 255, а программа работает не более чем с 254 словами.\r"
+              "Такой шаблон не будет сохранён: удалите лишние слова.");
     EXPECT_EQ(b().SlotCountLabel->text(), "Слов: 255 из 254");
     EXPECT_EQ(Code(22, 39), 22);
 
-    const QString refusal = "Шаблон не сохранён: слов в нём 255, а программа работает не более чем с 254 словами.\r"
-                            "Удалите лишние слова.";
+    const QString refusal =
+        "Шаблон не сохранён: слов в нём 255, а программа работает не более чем с 254 словами.\r"
+        "Удалите лишние слова.";
     QTest::mouseClick(b().SBSaveShab, Qt::LeftButton);
     QTest::mouseClick(b().SBSaveAsShab, Qt::LeftButton);
     script.Answer(true);  // clearing asks to save first, which is refused: the drawing stays

@@ -25,9 +25,7 @@ protected:
     }
     // A 15 × 15 lattice of eight- and nine-letter slots crossing everywhere:
     // the general section cannot fill it, and the search runs until it is ended.
-    void OpenDenseLattice(Script& script) {
-        Open(dir.Write("Lattice.shab", LatticeTemplateText(15, 9, 2)), script);
-    }
+    void OpenDenseLattice(Script& script) { Open(dir.Write("Lattice.shab", LatticeTemplateText(15, 9, 2)), script); }
     int EmptyCells() {
         int empty = 0;
         for (int x = 1; x <= state().grid.GridWidth; ++x)
@@ -114,8 +112,9 @@ TEST_F(CompleteFillCommand, StopKeepsTheBestFillShownSoFar) {
 // word: the search proves at once that the frame cannot be filled, and says so.
 TEST_F(CompleteFillCommand, AGridTheSectionCannotFillGetsItsOwnMessage) {
     Script script;
-    Open(dir.Write("Frame.shab", "5\r\n2535\t1\t1\t1\t35\t\r\n1\t0\t0\t0\t1\t\r\n1\t0\t0\t0\t1\t\r\n"
-                                  "1\t0\t0\t0\t1\t\r\n25\t1\t1\t1\t4\t"),
+    Open(dir.Write("Frame.shab",
+                   "5\r\n2535\t1\t1\t1\t35\t\r\n1\t0\t0\t0\t1\t\r\n1\t0\t0\t0\t1\t\r\n"
+                   "1\t0\t0\t0\t1\t\r\n25\t1\t1\t1\t4\t"),
          script);
     WriteSectionFile(dir / "One.bs", Section({{"АБВГД", "Начало алфавита"}}));
     state().BaseFileName = dir / "One.bs";

@@ -32,7 +32,8 @@ protected:
         return {f.miExportPdf, f.miExportSvg, f.miPrint, f.miExportIpuz, f.miExportHtml, f.miProperties};
     }
     void ExpectExportsFollowSaveAs() {
-        for (QAction* a : Exports()) EXPECT_EQ(a->isEnabled(), form().SaveAs->isEnabled()) << a->objectName().toStdString();
+        for (QAction* a : Exports())
+            EXPECT_EQ(a->isEnabled(), form().SaveAs->isEnabled()) << a->objectName().toStdString();
         EXPECT_TRUE(form().miImportIpuz->isEnabled());
     }
     std::filesystem::path ExportIpuz(const std::string& name, Script& script) {
@@ -175,8 +176,8 @@ TEST_F(ExportCommands, ExportsOfACrosswordWithSlotsWithoutWordsAskFirst) {
     OpenFilled(script);
     form().crossword.SetClueLine(2, Cp("3. *???*"));
     const QString question = "В кроссворде 1 слов без ответа. Экспортировать так?";
-    for (QAction* action : {form().miExportPdf, form().miExportSvg, form().miPrint, form().miExportIpuz,
-                            form().miExportHtml}) {
+    for (QAction* action :
+         {form().miExportPdf, form().miExportSvg, form().miPrint, form().miExportIpuz, form().miExportHtml}) {
         SCOPED_TRACE(action->objectName().toStdString());
         Script no;
         no.Answer(false);
@@ -347,7 +348,8 @@ TEST_F(ExportCommands, ARefusedIpuzNamesTheFileAndLeavesTheCrosswordOnScreen) {
     Script script;
     OpenFilled(script);
     form().mode.PicturesSaved();
-    const auto bad = dir.Write("bad.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 41, "height": 1}})");
+    const auto bad =
+        dir.Write("bad.ipuz", R"({"kind": ["http://ipuz.org/crossword#1"], "dimensions": {"width": 41, "height": 1}})");
     ImportIpuz(bad, script);
     ASSERT_EQ(script.Messages().size(), 1u);
     EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Error);

@@ -24,8 +24,10 @@ public:
         ::setenv(name, value.c_str(), 1);
     }
     ~EnvironmentVariable() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:
@@ -33,8 +35,8 @@ private:
     std::optional<std::string> old_;
 };
 
-const QString kRegistrationMessage = QStringLiteral(
-    "Не удалось зарегестрировать программу в реестре!\r    Возможно у Вас недостаточно прав доступа.");
+const QString kRegistrationMessage =
+    QStringLiteral("Не удалось зарегестрировать программу в реестре!\r    Возможно у Вас недостаточно прав доступа.");
 
 TEST(FileAssociation, WritesMimePackageIconAndDesktopEntryIntoTheDataFolder) {
     TempDir data;
@@ -64,8 +66,8 @@ TEST(FileAssociation, TheEntryIsShownInTheMenuAndValidates) {
         TempDir data;
         ASSERT_TRUE(platform::WriteFileAssociation(data.path(), executable));
         const std::string entry = ReadBytes(data / "applications/verdan.desktop");
-        for (const char* line : {"\nName=Verdan\n", "\nName[ru]=Вердан\n", "\nComment=", "\nComment[ru]=",
-                                 "\nIcon=verdan\n", "\nCategories=Game;LogicGame;\n"})
+        for (const char* line : {"\nName=Verdan\n", "\nName[ru]=Вердан\n",
+                                 "\nComment=", "\nComment[ru]=", "\nIcon=verdan\n", "\nCategories=Game;LogicGame;\n"})
             EXPECT_NE(entry.find(line), std::string::npos) << line;
         EXPECT_EQ(entry.find("NoDisplay"), std::string::npos);
         QProcess validate;
@@ -91,8 +93,8 @@ TEST(FileAssociation, AFolderThatCannotBeWrittenGivesTheMessageOnce) {
     std::vector<std::filesystem::path> unwritable = {file / "share"};
     if (::geteuid() != 0) {  // root writes into read-only folders anyway
         std::filesystem::create_directory(dir / "read-only");
-        std::filesystem::permissions(dir / "read-only", std::filesystem::perms::owner_read |
-                                                            std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(dir / "read-only",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         unwritable.push_back(dir / "read-only");
     }
     for (const auto& folder : unwritable) {

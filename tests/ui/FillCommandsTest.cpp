@@ -120,8 +120,8 @@ TEST_F(FillCommands, TimerReportsTheShareOnceAndResetsTheBar) {
     form().TimerForPrBarTimer();
     ASSERT_EQ(script.Messages().size(), 1u);
     EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Information);
-    EXPECT_EQ(script.Texts()[0], "Используя имеющуюся БД вопросов удалось заполнить \r" + QString(28, ' ') +
-                                     "50% полей шаблона!");
+    EXPECT_EQ(script.Texts()[0],
+              "Используя имеющуюся БД вопросов удалось заполнить \r" + QString(28, ' ') + "50% полей шаблона!");
     EXPECT_FALSE(form().TimerForPrBar->isActive());
     EXPECT_EQ(form().ProgressBar->value(), 0);
 }
@@ -147,8 +147,8 @@ TEST_F(FillCommands, MissingSectionIsReportedAndNothingChanges) {
     OpenMini(script);
     std::filesystem::remove(General());
     form().BuildClick();
-    EXPECT_EQ(script.Texts(), QStringList{"Не обнаружен файл " + platform::FromPath(General()) +
-                                          " текущего раздела данных!"});
+    EXPECT_EQ(script.Texts(),
+              QStringList{"Не обнаружен файл " + platform::FromPath(General()) + " текущего раздела данных!"});
     EXPECT_TRUE(form().Build->isEnabled());
     EXPECT_EQ(PanelText(1, 1), "");
     EXPECT_FALSE(form().TimerForPrBar->isActive());

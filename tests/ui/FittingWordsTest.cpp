@@ -39,8 +39,8 @@ protected:
 
 TEST_F(FittingWords, TheListHoldsTheRecordsOfPatternCrossingsAndLetterRule) {
     Click(4, 1);
-    EXPECT_EQ(Entries(), (QStringList{"ЫЖБ — Стоит в сетке  (в сетке)", "ЫАБ — Подходит",
-                                      "ЫЯБ — Я на внутренней клетке"}));
+    EXPECT_EQ(Entries(),
+              (QStringList{"ЫЖБ — Стоит в сетке  (в сетке)", "ЫАБ — Подходит", "ЫЯБ — Я на внутренней клетке"}));
     EXPECT_TRUE(InGrid(0));
     EXPECT_FALSE(InGrid(1));
     EXPECT_EQ(editor().Words->lWordCount->text(), "Подходящих слов: 3");
@@ -85,7 +85,7 @@ TEST_F(FittingWords, EnterOrADoubleClickTakesWordAndQuestionIntoTheFieldsOnly) {
     const QModelIndex yaEntry = list->model()->index(2, 0);
     const QPoint at = list->visualRect(yaEntry).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);  // QTest's double-click of a widget lacks the press
-    EXPECT_TRUE(editor().eAnswer1->text().isEmpty());               // one click takes nothing
+    EXPECT_TRUE(editor().eAnswer1->text().isEmpty());             // one click takes nothing
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(editor().eAnswer1->text(), "ЫЯБ");
     EXPECT_EQ(editor().mQuest1->toPlainText(), "Я на внутренней клетке");
@@ -104,8 +104,8 @@ TEST_F(FittingWords, AChangedSectionIsReadAgainAndAMissingOneIsSaidBelowTheList)
     EXPECT_EQ(Entries().size(), 3);
     editor().hide();
     WriteSectionFile(dir / "Base/General.bs", Section({{"ЫОБ", "Новое"}}));
-    std::filesystem::last_write_time(dir / "Base/General.bs",
-                                     std::filesystem::last_write_time(dir / "Base/General.bs") + std::chrono::seconds(2));
+    std::filesystem::last_write_time(
+        dir / "Base/General.bs", std::filesystem::last_write_time(dir / "Base/General.bs") + std::chrono::seconds(2));
     Click(4, 1);
     EXPECT_EQ(Entries(), QStringList{"ЫОБ — Новое"});
 

@@ -7,8 +7,8 @@
 
 #include "tests/support/UserInput.h"
 #include "tests/ui/ProjectFixture.h"
-#include "ui/Verdan/Game.h"
 #include "ui/Napravlenie/TNaprav.h"
+#include "ui/Verdan/Game.h"
 #include "ui/platform/CommandGuard.h"
 #include "ui/platform/RussianLayout.h"
 
@@ -519,7 +519,8 @@ TEST_F(Game, FailedSaveShowsTheMessageAndKeepsTheMoves) {
     Type(Letter("е"));
     std::filesystem::remove_all(project.parent_path());
     form().miSaveResult->trigger();
-    EXPECT_EQ(script.Texts(), QStringList{"Не удалось получить доступ к файлу\r" + platform::FromPath(project) + "!!!"});
+    EXPECT_EQ(script.Texts(),
+              QStringList{"Не удалось получить доступ к файлу\r" + platform::FromPath(project) + "!!!"});
     EXPECT_EQ(script.Messages()[0].kind, platform::MessageKind::Error);
     EXPECT_TRUE(form().miSaveResult->isEnabled());
 }

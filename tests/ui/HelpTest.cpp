@@ -35,7 +35,8 @@ protected:
     THelpForm* Window() { return form().HelpForm; }
     QStringList Contents() {
         QStringList titles;
-        for (int i = 0; i < Window()->lbContents->count(); ++i) titles << Window()->lbContents->item(i)->text().trimmed();
+        for (int i = 0; i < Window()->lbContents->count(); ++i)
+            titles << Window()->lbContents->item(i)->text().trimmed();
         return titles;
     }
     int ScrollPosition() { return Window()->Browser->verticalScrollBar()->value(); }
@@ -45,7 +46,8 @@ protected:
         for (const QAction* item : items) {
             if (item->isSeparator() || !item->isVisible()) continue;
             captions << QString(item->text()).remove('&');
-            if (item->menu() && item->menu()->objectName() != "miRecentFiles") Captions(item->menu()->actions(), captions);
+            if (item->menu() && item->menu()->objectName() != "miRecentFiles")
+                Captions(item->menu()->actions(), captions);
         }
     }
 };
@@ -114,10 +116,10 @@ TEST_F(Help, TheContentsFollowTheWindowsAndTheLinksMoveInTheText) {
     Script script;
     form().Help->trigger();
     const QStringList contents = Contents();
-    for (const char* chapter : {"Начало работы", "Главное окно", "Меню «Файл»", "Меню «Правка»", "Меню «Формат»",
-                                "Меню «Построитель»", "Редактор записей", "Подходящие слова", "Редактор разделов",
-                                "Редактор шаблонов", "Выбор направления", "Список файлов", "Игра", "Клавиатура",
-                                "Файлы и настройки"})
+    for (const char* chapter :
+         {"Начало работы", "Главное окно", "Меню «Файл»", "Меню «Правка»", "Меню «Формат»", "Меню «Построитель»",
+          "Редактор записей", "Подходящие слова", "Редактор разделов", "Редактор шаблонов", "Выбор направления",
+          "Список файлов", "Игра", "Клавиатура", "Файлы и настройки"})
         EXPECT_TRUE(contents.contains(chapter)) << chapter;
     Window()->resize(600, 300);
 

@@ -35,7 +35,8 @@ void ExpectTabOrder(QWidget& window, const std::vector<QWidget*>& order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QWidget* focus = QApplication::focusWidget();
         for (QWidget* w : order)
-            if ((w == focus || w->isAncestorOf(focus)) && (reached.empty() || reached.back() != w)) reached.push_back(w);
+            if ((w == focus || w->isAncestorOf(focus)) && (reached.empty() || reached.back() != w))
+                reached.push_back(w);
     }
     std::vector<QWidget*> expected(order.begin() + 1, order.end());
     expected.push_back(order.front());

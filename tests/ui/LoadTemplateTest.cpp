@@ -54,10 +54,9 @@ TEST_F(LoadTemplate, AsksTheDiscardQuestionsInOrderAndNoChangesNothing) {
     form().crossword.SetPicturesUnsaved(true);
     form().crossword.SetGameUnsaved(true);
     form().crossword.SetProjectUnsaved(true);
-    const QStringList questions = {
-        "Шаблон не был сохранен в битовые образы.\r  Подтверждаете загрузку нового шаблона?",
-        "    Текущая игра не была сохранена.\rПодтверждаете загрузку нового шаблона?",
-        " Импортированный файл не был сохранен.\rПодтверждаете загрузку нового шаблона?"};
+    const QStringList questions = {"Шаблон не был сохранен в битовые образы.\r  Подтверждаете загрузку нового шаблона?",
+                                   "    Текущая игра не была сохранена.\rПодтверждаете загрузку нового шаблона?",
+                                   " Импортированный файл не был сохранен.\rПодтверждаете загрузку нового шаблона?"};
     for (int no = 0; no < 3; ++no) {
         Script answers;
         for (int i = 0; i < no; ++i) answers.Answer(true);

@@ -148,7 +148,7 @@ TEST_F(MainWindowKeepsWork, AnOpenThatCannotReadDefTxtForgetsTheRecordChangesToo
     Script script;
     OpenByKey(templateFile, script);
     Click(form().TBBuildComplete);  // every record gets a word, whatever the seed
-    form().activateWindow();         // back from the fill's progress dialog
+    form().activateWindow();        // back from the fill's progress dialog
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     QTest::mouseClick(form().display->NumberButtons[3][1], Qt::LeftButton, Qt::ShiftModifier);  // empties record 2
     ASSERT_TRUE(form().miUndo->isEnabled());
@@ -182,8 +182,10 @@ TEST_F(MainWindowKeepsWork, ARefusedSectionOrDefTxtLeavesBothFillsToBeRetried) {
             Click(fill);
             ASSERT_EQ(script.Messages().size(), shown + 1) << fill->objectName().toStdString();
             EXPECT_EQ(script.Messages().back().kind, platform::MessageKind::Error);
-            EXPECT_TRUE(script.Texts().back().contains(platform::FromPath(file))) << script.Texts().back().toStdString();
-            for (QAction* on : {f.Build, f.BuildComplete}) EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
+            EXPECT_TRUE(script.Texts().back().contains(platform::FromPath(file)))
+                << script.Texts().back().toStdString();
+            for (QAction* on : {f.Build, f.BuildComplete})
+                EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
             for (QToolButton* on : {f.TBBuild, f.TBBuildComplete}) EXPECT_TRUE(on->isEnabled());
             EXPECT_FALSE(f.Save->isEnabled());
             EXPECT_TRUE(Caption(1, 1).isEmpty());

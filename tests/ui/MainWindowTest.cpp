@@ -17,11 +17,11 @@ TEST_F(MainWindow, StartsWithTheModeOfTheFormDefaults) {
     Script script;
     Start();
     auto& f = form();
-    for (QAction* off : {f.New, f.Save, f.SaveAs, f.miExport, f.miReWrite, f.EditRecord, f.Build, f.miTestGame,
-                         f.miSaveResult})
+    for (QAction* off :
+         {f.New, f.Save, f.SaveAs, f.miExport, f.miReWrite, f.EditRecord, f.Build, f.miTestGame, f.miSaveResult})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
-    for (QAction* on : {f.Open, f.miImport, f.miExit, f.EditBase, f.Font, f.TemplateBuilder, f.miLoadGame, f.Help,
-                        f.AboutProgram})
+    for (QAction* on :
+         {f.Open, f.miImport, f.miExit, f.EditBase, f.Font, f.TemplateBuilder, f.miLoadGame, f.Help, f.AboutProgram})
         EXPECT_TRUE(on->isEnabled()) << on->objectName().toStdString();
     EXPECT_FALSE(f.TBNew->isEnabled());
     EXPECT_TRUE(f.TBOpen->isEnabled());
@@ -39,8 +39,8 @@ TEST_F(MainWindow, MissingSectionAndDefTxtAreReportedWithTheirPathsAndStartGoesO
     Start();
     ASSERT_EQ(script.Messages().size(), 2u);
     EXPECT_TRUE(script.Texts()[0].contains("Def.txt"));
-    EXPECT_EQ(script.Texts()[1], "Не обнаружен файл " + platform::FromPath(dir / "Base/General.bs") +
-                                     " текущего раздела данных!");
+    EXPECT_EQ(script.Texts()[1],
+              "Не обнаружен файл " + platform::FromPath(dir / "Base/General.bs") + " текущего раздела данных!");
     EXPECT_TRUE(form().StatusPanels[0]->text().isEmpty());
 }
 

@@ -13,8 +13,8 @@ TEST_F(ProjectCommands, ExportThenImportGivesTheSameCrosswordAndTheImportState) 
     Script script;
     OpenFilled(script);
     const auto project = ExportTo("proj", script);
-    EXPECT_EQ(ReadBytes(project), Cp(templateFile.string()) + "\r\nFalse\r\n" +
-                                      Cp(" С Л О Н\r\n О 0 К 0\r\n Р Е К А\r\n Т 0 О 0"));
+    EXPECT_EQ(ReadBytes(project),
+              Cp(templateFile.string()) + "\r\nFalse\r\n" + Cp(" С Л О Н\r\n О 0 К 0\r\n Р Е К А\r\n Т 0 О 0"));
     EXPECT_EQ(ReadBytes(dir / "proj" / kClueFileName), JoinLines(Clues(), true));
     EXPECT_TRUE(state().ProjectFile.empty());
 
@@ -24,7 +24,8 @@ TEST_F(ProjectCommands, ExportThenImportGivesTheSameCrosswordAndTheImportState) 
     script.Answer(true).File(platform::FromPath(project));
     form().miImport->trigger();
 
-    EXPECT_EQ(script.Texts(), QStringList{"Шаблон не был сохранен в битовые образы.\r   Подтверждаете импортирование файла?"});
+    EXPECT_EQ(script.Texts(),
+              QStringList{"Шаблон не был сохранен в битовые образы.\r   Подтверждаете импортирование файла?"});
     for (int y = 1; y <= 4; ++y) EXPECT_EQ(GridRow(y), Cp(kFourRows[y - 1])) << y;
     EXPECT_EQ(Caption(2, 3), Letter("Е"));
     EXPECT_EQ(form().crossword.ClueLines(), Clues());

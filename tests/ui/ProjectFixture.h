@@ -17,8 +17,7 @@
 
 namespace verdan::test {
 
-constexpr std::string_view kFourByFour =
-    "4\r\n2434\t1\t34\t1\t\r\n1\t0\t1\t0\t\r\n24\t1\t4\t1\t\r\n1\t0\t1\t0\t";
+constexpr std::string_view kFourByFour = "4\r\n2434\t1\t34\t1\t\r\n1\t0\t1\t0\t\r\n24\t1\t4\t1\t\r\n1\t0\t1\t0\t";
 inline const char* const kFourRows[] = {"СЛОН", "О0К0", "РЕКА", "Т0О0"};
 
 class FilledCrossword : public ProgramTest {
@@ -46,8 +45,8 @@ protected:
     }
 
     static std::vector<std::string> Clues() {
-        return {Cp("ПО ГОРИЗОНТАЛИ:"), Cp("1. *Животное*"), Cp("3. *Река*"), "", "", Cp("ПО ВЕРТИКАЛИ:"),
-                Cp("1. *Вид*"), Cp("2. *Окно*")};
+        return {Cp("ПО ГОРИЗОНТАЛИ:"), Cp("1. *Животное*"), Cp("3. *Река*"), "", "",
+                Cp("ПО ВЕРТИКАЛИ:"),   Cp("1. *Вид*"),      Cp("2. *Окно*")};
     }
 
     // Exports through the dialog into `folder`; returns the project file.

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/ui/RecordEditorFixture.h"
-#include "tests/support/UserInput.h"
 #include "core/ClueLines.h"
 #include "core/KeyFilters.h"
 #include "core/TextFile.h"
 #include "render/Pictures.h"
+#include "tests/support/UserInput.h"
+#include "tests/ui/RecordEditorFixture.h"
 #include "ui/platform/FilteredInputs.h"
 
 namespace verdan::test {

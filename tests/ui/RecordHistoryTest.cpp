@@ -112,8 +112,16 @@ TEST_F(RecordHistory, EveryNewCrosswordStartsANewHistory) {
     } cases[] = {
         {"load", [&] { Open(other, script); }},
         {"fill", [&] { form().BuildClick(); }},
-        {"import", [&] { script.File(platform::FromPath(project)); form().miImport->trigger(); }},
-        {"game", [&] { script.File(platform::FromPath(project)); form().miLoadGame->trigger(); }},
+        {"import",
+         [&] {
+             script.File(platform::FromPath(project));
+             form().miImport->trigger();
+         }},
+        {"game",
+         [&] {
+             script.File(platform::FromPath(project));
+             form().miLoadGame->trigger();
+         }},
         {"clear", [&] { form().NewClick(); }},
     };
     for (const auto& c : cases) {

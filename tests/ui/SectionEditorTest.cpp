@@ -21,8 +21,9 @@ constexpr int kSave = 0, kDontSave = 1, kCancel = -1;
 
 // ДА; ЛУНА, РЕКА; ПАРУС.
 std::string ThreeLengths() {
-    return Cp("4\r\na1\tb0\tc2\td1\te0\tf0\tg0\th0\r\n\r\n"
-              "ДА\t\tСогласие\r\nЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\nПАРУС\t\tЛовит ветер");
+    return Cp(
+        "4\r\na1\tb0\tc2\td1\te0\tf0\tg0\th0\r\n\r\n"
+        "ДА\t\tСогласие\r\nЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\nПАРУС\t\tЛовит ветер");
 }
 
 // Keys typed one by one with their text (QTest::keyClicks knows only ASCII).
@@ -161,7 +162,7 @@ TEST_F(SectionEditor, InsertedWordsRenumberTheRowsBelowAndShowInTheFields) {
     EXPECT_EQ(editor().eWord->text(), "НОТА");
     EXPECT_EQ(editor().SelectedRow(), 3);
     EXPECT_FALSE(editor().sbCancel->isEnabled());  // the addition is over
-    Add("СОЛНЦЕ", "Светит днём");  // the empty group of six: after ПАРУС
+    Add("СОЛНЦЕ", "Светит днём");                  // the empty group of six: after ПАРУС
     EXPECT_EQ(Cell(6, 1), "СОЛНЦЕ");
     EXPECT_EQ(editor().spChange->text(), "Изменить");
     EXPECT_TRUE(editor().eWord->isReadOnly());
@@ -196,8 +197,12 @@ TEST_F(SectionEditor, ConfirmNeedsAWordOfTwoToNineLettersAndAQuestionAndSaysSoWh
     struct Case {
         QString word, question;
         QString whyOff;  // empty: enabled
-    } cases[] = {{"Я", "Буква", kLength},   {"ЯД", "Отрава", ""},    {"ДЕВЯТЬБУК", "Девять", ""},
-                 {"ДЕСЯТЬБУКВ", "Десять", kLength}, {"ЛЕС", "", "Впишите вопрос к слову"}, {"", "Вопрос", kLength}};
+    } cases[] = {{"Я", "Буква", kLength},
+                 {"ЯД", "Отрава", ""},
+                 {"ДЕВЯТЬБУК", "Девять", ""},
+                 {"ДЕСЯТЬБУКВ", "Десять", kLength},
+                 {"ЛЕС", "", "Впишите вопрос к слову"},
+                 {"", "Вопрос", kLength}};
     Script script;
     Show();
     auto& e = editor();
@@ -271,9 +276,8 @@ TEST_F(SectionEditor, AfterADeletionTheFieldsShowTheRecordNowInTheSelectedRowAnd
     Type(e.mmEditQuest, " и Дон");
     QTest::mouseClick(e.spChange, Qt::LeftButton);
     QTest::mouseClick(e.spSaveChange, Qt::LeftButton);
-    EXPECT_EQ(ReadBytes(Section("General")),
-              Cp("3\r\na1\tb0\tc1\td1\te0\tf0\tg0\th0\r\n\r\n"
-                 "ДА\t\tСогласие\r\nРЕКА\t\tВолга и Дон\r\nПАРУС\t\tЛовит ветер"));
+    EXPECT_EQ(ReadBytes(Section("General")), Cp("3\r\na1\tb0\tc1\td1\te0\tf0\tg0\th0\r\n\r\n"
+                                                "ДА\t\tСогласие\r\nРЕКА\t\tВолга и Дон\r\nПАРУС\t\tЛовит ветер"));
 
     ClickRow(3);
     QTest::mouseClick(e.spDelRec, Qt::LeftButton);  // the last row: the selection goes up
@@ -310,9 +314,8 @@ TEST_F(SectionEditor, SwitchingWithSaveWritesTheSectionShownBeforeAndWithoutDrop
     Choose(3);
     EXPECT_EQ(script.Texts(), QStringList{kUnsaved});
     EXPECT_EQ(ReadBytes(Section("History")), kEmptyBase);
-    EXPECT_EQ(ReadBytes(Section("General")),
-              Cp("3\r\na0\tb0\tc2\td1\te0\tf0\tg0\th0\r\n\r\n"
-                 "ЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\nПАРУС\t\tЛовит ветер"));
+    EXPECT_EQ(ReadBytes(Section("General")), Cp("3\r\na0\tb0\tc2\td1\te0\tf0\tg0\th0\r\n\r\n"
+                                                "ЛУНА\t\tСпутник Земли\r\nРЕКА\t\tВолга\r\nПАРУС\t\tЛовит ветер"));
     EXPECT_EQ(Rows(), 1);
     EXPECT_FALSE(e.spSaveChange->isEnabled());
     EXPECT_TRUE(e.cbRazdel->isEnabled());

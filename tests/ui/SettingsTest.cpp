@@ -1,9 +1,9 @@
+#include <sys/stat.h>
 #include <QAction>
 #include <QSplitter>
 #include <QTextDocument>
 #include <functional>
 #include <string_view>
-#include <sys/stat.h>
 
 #include "tests/support/UiFixture.h"
 #include "tests/support/Watchdog.h"
@@ -100,15 +100,18 @@ TEST_F(Settings, ABrokenOrUnreadableFileGivesTheDefaults) {
     } cases[] = {
         {"garbled", [&] { dir.Write("config/verdan/verdan.ini", garbled); }},
         {"a folder in its place", [&] { std::filesystem::create_directories(SettingsPath()); }},
-        {"a named pipe", [&] {
+        {"a named pipe",
+         [&] {
              std::filesystem::create_directories(SettingsPath().parent_path());
              ASSERT_EQ(::mkfifo(SettingsPath().c_str(), 0600), 0);
          }},
-        {"a 1 GB sparse file", [&] {
+        {"a 1 GB sparse file",
+         [&] {
              dir.Write("config/verdan/verdan.ini", "[Fill]\nsection=Child\n");
              std::filesystem::resize_file(SettingsPath(), std::uintmax_t(1) << 30);
          }},
-        {"a link to /dev/zero", [&] {
+        {"a link to /dev/zero",
+         [&] {
              std::filesystem::create_directories(SettingsPath().parent_path());
              std::filesystem::create_symlink("/dev/zero", SettingsPath());
          }},

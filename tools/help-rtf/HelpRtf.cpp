@@ -49,8 +49,9 @@ BlockStyle StyleOf(const QTextBlock& block) {
 QByteArray HelpRtf(const QString& html) {
     QTextDocument document;
     document.setHtml(html);
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\froman\\fcharset204 Times New Roman;}}\r\n"
-                     "\\fs24\r\n";
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\froman\\fcharset204 Times New Roman;}}\r\n"
+        "\\fs24\r\n";
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QString text = block.text().trimmed();
         if (text.isEmpty()) continue;

@@ -60,7 +60,8 @@ std::vector<ShareTemplate> ReadShareTemplates(const std::filesystem::path& folde
 long FilledOverSeeds(const ShareTemplate& t, const SectionFile& section, const std::vector<std::string>& defLines,
                      int seeds, FillKind kind) {
     long filled = 0;
-    for (int seed = 1; seed <= seeds; ++seed) filled += FilledOnce(t, section, defLines, static_cast<std::uint64_t>(seed), kind);
+    for (int seed = 1; seed <= seeds; ++seed)
+        filled += FilledOnce(t, section, defLines, static_cast<std::uint64_t>(seed), kind);
     return filled;
 }
 

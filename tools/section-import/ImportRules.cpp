@@ -27,10 +27,9 @@ char LowerByte(unsigned char c) {
 const std::vector<std::string>& Endings() {
     static const std::vector<std::string> endings = [] {
         auto out = Cp1251Literals({
-            "ться", "иями", "ями", "ами", "ого", "его", "ому", "ему", "ыми", "ими",
-            "ой", "ей", "ий", "ый", "ая", "яя", "ое", "ее", "ые", "ие", "ом", "ем", "ам", "ям",
-            "ах", "ях", "ов", "ев", "ть", "ую", "юю", "ью", "ья", "ье", "ьи",
-            "а", "я", "о", "е", "ы", "и", "у", "ю", "ь", "й",
+            "ться", "иями", "ями", "ами", "ого", "его", "ому", "ему", "ыми", "ими", "ой", "ей", "ий", "ый", "ая",
+            "яя",   "ое",   "ее",  "ые",  "ие",  "ом",  "ем",  "ам",  "ям",  "ах",  "ях", "ов", "ев", "ть", "ую",
+            "юю",   "ью",   "ья",  "ье",  "ьи",  "а",   "я",   "о",   "е",   "ы",   "и",  "у",  "ю",  "ь",  "й",
         });
         std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
         return out;
@@ -38,12 +37,12 @@ const std::vector<std::string>& Endings() {
     return endings;
 }
 
-constexpr size_t kMinStem = 3;        // no ending is cut off below this ("мать" keeps "мат")
-constexpr size_t kMinPhraseWord = 3;  // shorter words inside a phrase ("от", "во") share no stem
-constexpr size_t kShortStem = 3;      // stems this short match only near-equal words
-constexpr size_t kShortStemSlack = 2; // letters a short stem may be followed by
-constexpr size_t kLongCommon = 4;     // a shared beginning this long is a stem
-constexpr size_t kLongSlack = 2;      // letters of the shorter stem past the shared beginning
+constexpr size_t kMinStem = 3;         // no ending is cut off below this ("мать" keeps "мат")
+constexpr size_t kMinPhraseWord = 3;   // shorter words inside a phrase ("от", "во") share no stem
+constexpr size_t kShortStem = 3;       // stems this short match only near-equal words
+constexpr size_t kShortStemSlack = 2;  // letters a short stem may be followed by
+constexpr size_t kLongCommon = 4;      // a shared beginning this long is a stem
+constexpr size_t kLongSlack = 2;       // letters of the shorter stem past the shared beginning
 
 size_t CommonPrefix(std::string_view a, std::string_view b) {
     const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
@@ -53,30 +52,30 @@ size_t CommonPrefix(std::string_view a, std::string_view b) {
 // Prefixes a derivative puts before the stem it shares with its base word
 // ("воля" / "приволье", "прибежище" / "убежище").
 const std::vector<std::string>& Prefixes() {
-    static const auto prefixes = Cp1251Literals({"пере", "пре", "при", "про", "под", "над", "раз", "рас", "без", "бес",
-                                             "воз", "вос", "ино", "за", "вы", "по", "на", "до", "из", "ис", "от", "об",
-                                             "вз", "вс", "со", "у"});
+    static const auto prefixes =
+        Cp1251Literals({"пере", "пре", "при", "про", "под", "над", "раз", "рас", "без", "бес", "воз", "вос", "ино",
+                        "за",   "вы",  "по",  "на",  "до",  "из",  "ис",  "от",  "об",  "вз",  "вс",  "со",  "у"});
     return prefixes;
 }
 
 // Suffixes of endearment that follow a short stem ("дама" / "дамочка").
 const std::vector<std::string>& DiminutiveSuffixes() {
-    static const auto suffixes = Cp1251Literals({"очк", "ечк", "ичк", "оньк", "еньк", "ушк", "юшк", "ышк", "ишк", "онк",
-                                             "енк", "ик", "ок", "ек", "иц"});
+    static const auto suffixes = Cp1251Literals(
+        {"очк", "ечк", "ичк", "оньк", "еньк", "ушк", "юшк", "ышк", "ишк", "онк", "енк", "ик", "ок", "ек", "иц"});
     return suffixes;
 }
 
 // Prepositions and conjunctions of three letters and more: inside a phrase
 // they carry no root ("Под голову" says nothing of "подушка").
 bool IsFunctionWord(std::string_view word) {
-    static const auto words = Cp1251Literals({"без", "для", "изо", "или", "над", "обо", "ото", "перед", "под", "при",
-                                              "про", "через", "что", "чтобы"});
+    static const auto words = Cp1251Literals(
+        {"без", "для", "изо", "или", "над", "обо", "ото", "перед", "под", "при", "про", "через", "что", "чтобы"});
     const std::string folded = FoldLower(word);
     return std::ranges::find(words, folded) != words.end();
 }
 
-constexpr size_t kMinPrefixedRest = 3;     // a stem left after a prefix is a root only this long
-constexpr size_t kMinOneLetterRest = 4;    // ... and after a one-letter prefix ("у-") this long
+constexpr size_t kMinPrefixedRest = 3;   // a stem left after a prefix is a root only this long
+constexpr size_t kMinOneLetterRest = 4;  // ... and after a one-letter prefix ("у-") this long
 
 // The stems a word may share its root under: its own, and the stem of the
 // rest after each prefix it starts with, where enough of a stem is left.
@@ -86,7 +85,8 @@ std::vector<std::string> RootStems(std::string_view word) {
     for (const auto& prefix : Prefixes()) {
         if (!folded.starts_with(prefix)) continue;
         std::string rest = StemOf(std::string_view(folded).substr(prefix.size()));
-        if (rest.size() >= (prefix.size() == 1 ? kMinOneLetterRest : kMinPrefixedRest)) stems.push_back(std::move(rest));
+        if (rest.size() >= (prefix.size() == 1 ? kMinOneLetterRest : kMinPrefixedRest))
+            stems.push_back(std::move(rest));
     }
     return stems;
 }
@@ -276,7 +276,8 @@ std::vector<std::string> Cp1251Literals(std::initializer_list<const char*> utf8)
 
 std::string FoldLower(std::string_view word) {
     std::string out(word.size(), '\0');
-    std::transform(word.begin(), word.end(), out.begin(), [](char c) { return LowerByte(static_cast<unsigned char>(c)); });
+    std::transform(word.begin(), word.end(), out.begin(),
+                   [](char c) { return LowerByte(static_cast<unsigned char>(c)); });
     return out;
 }
 
@@ -367,7 +368,8 @@ std::string ClueKey(std::string_view clue) {
 }
 
 bool IsCleanClue(std::string_view clue) {
-    const bool hasControl = std::any_of(clue.begin(), clue.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
+    const bool hasControl =
+        std::any_of(clue.begin(), clue.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
     return !clue.empty() && !hasControl && FilterQuestionText(clue) == clue;
 }
 

@@ -66,5 +66,4 @@ std::string_view TrimBlanks(std::string_view text);
 // True when the text starts with a capital letter, Cyrillic or Latin.
 bool StartsWithCapital(std::string_view text);
 
-
 }  // namespace verdan::import

@@ -16,8 +16,8 @@ namespace verdan::import {
 // What the words of a list are checked against.
 struct ListChecks {
     const SpellDictionary& dictionary;
-    WordSet accepted;  // nouns the dictionary does not mark as such (abbreviations, indeclinable nouns)
-    WordSet excluded;  // coarse and demeaning words, neither answers nor in a clue in any form
+    WordSet accepted;                  // nouns the dictionary does not mark as such (abbreviations, indeclinable nouns)
+    WordSet excluded;                  // coarse and demeaning words, neither answers nor in a clue in any form
     WordSet abbreviations;             // the abbreviations a reader knows; the dictionary's others are refused
     bool editorRulesReported = false;  // the editor's rules only name a line and keep it
 

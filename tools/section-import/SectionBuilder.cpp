@@ -51,7 +51,8 @@ SectionFile SectionBuilder::Build() const {
 void PrintReport(std::ostream& out, const SectionFile& section, const ImportReport& report) {
     out << "Записано записей: " << section.records.size() << "\n  по длине:";
     for (int length = kMinWord; length <= kMaxWord; ++length)
-        out << ' ' << length << " — " << BaseIndexAt(section.BaseIndex, length).count << (length < kMaxWord ? "," : "\n");
+        out << ' ' << length << " — " << BaseIndexAt(section.BaseIndex, length).count
+            << (length < kMaxWord ? "," : "\n");
     out << "Отброшено: " << report.DroppedTotal() << '\n';
     for (const auto& [reason, count] : report.dropped) out << "  " << reason << ": " << count << '\n';
 }

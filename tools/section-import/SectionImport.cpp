@@ -50,10 +50,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
         const bool takesValue = arg == "--list" || arg == "--accept" || arg == "--dic" || arg == "--exclude" ||
                                 arg == "--abbreviations" || arg == "--editor-rules";
         if (takesValue && i + 1 == args.size()) return std::nullopt;
-        if (arg == "--list") options.lists.emplace_back(args[++i]);
-        else if (arg == "--accept") options.accept = args[++i];
-        else if (arg == "--dic") options.dictionary = args[++i];
-        else if (arg == "--exclude") options.exclude = args[++i];
+        if (arg == "--list")
+            options.lists.emplace_back(args[++i]);
+        else if (arg == "--accept")
+            options.accept = args[++i];
+        else if (arg == "--dic")
+            options.dictionary = args[++i];
+        else if (arg == "--exclude")
+            options.exclude = args[++i];
         else if (arg == "--abbreviations")
             options.abbreviations = args[++i];
         else if (arg == "--editor-rules") {
@@ -63,8 +67,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
             options.strict = true;
         else if (arg == "--check")
             options.checkOnly = true;
-        else if (arg.starts_with("--")) return std::nullopt;
-        else positional.push_back(arg);
+        else if (arg.starts_with("--"))
+            return std::nullopt;
+        else
+            positional.push_back(arg);
     }
     if (positional.size() != (options.checkOnly ? 0 : 1) || options.lists.empty()) return std::nullopt;
     if (!options.checkOnly) options.output = positional.front();

@@ -42,11 +42,15 @@ std::vector<std::string> IrregularStems(const std::string& word) {
     if (n >= 3 && fleeting.find(base[n - 2]) != std::string::npos &&
         (vowels + Cp1251Literal("ьй")).find(base[n - 1]) == std::string::npos)
         for (const std::string& insert : {std::string(), Cp1251Literal("ь"), Cp1251Literal("й")})
-            stems.push_back(base.substr(0, n - 2) + insert + base[n - 1]);  // "сон" / "сн", "лед" / "льд", "заяц" / "зайц"
-    if (word.ends_with(Cp1251Literal("ей")) || word.ends_with(Cp1251Literal("ий")) || word.ends_with(Cp1251Literal("ай")))
+            stems.push_back(base.substr(0, n - 2) + insert +
+                            base[n - 1]);  // "сон" / "сн", "лед" / "льд", "заяц" / "зайц"
+    if (word.ends_with(Cp1251Literal("ей")) || word.ends_with(Cp1251Literal("ий")) ||
+        word.ends_with(Cp1251Literal("ай")))
         stems.push_back(word.substr(0, word.size() - 2) + Cp1251Literal("ь"));  // "ручей" / "ручь"
-    if (word.ends_with(Cp1251Literal("ь"))) stems.push_back(word.substr(0, word.size() - 1) + Cp1251Literal("ер"));  // "мать" / "матер"
-    if (word.ends_with(Cp1251Literal("мя"))) stems.push_back(word.substr(0, word.size() - 1) + Cp1251Literal("ен"));  // "время" / "времен"
+    if (word.ends_with(Cp1251Literal("ь")))
+        stems.push_back(word.substr(0, word.size() - 1) + Cp1251Literal("ер"));  // "мать" / "матер"
+    if (word.ends_with(Cp1251Literal("мя")))
+        stems.push_back(word.substr(0, word.size() - 1) + Cp1251Literal("ен"));  // "время" / "времен"
     std::erase_if(stems, [](const std::string& stem) { return stem.size() < 2; });
     return stems;
 }
@@ -112,7 +116,8 @@ void SpellDictionary::Add(std::string_view word, std::string_view flags) {
     entry.flags += flags;
 }
 
-void SpellDictionary::AddSuffixRule(char flag, std::string_view strip, std::string_view add, std::string_view condition) {
+void SpellDictionary::AddSuffixRule(char flag, std::string_view strip, std::string_view add,
+                                    std::string_view condition) {
     SuffixRule rule{flag, FoldLower(strip), FoldLower(add), {}};
     const std::string folded = FoldLower(condition);
     for (size_t i = 0; i < folded.size(); ++i) {
@@ -171,7 +176,8 @@ bool SpellDictionary::IsNounOrName(std::string_view word) const {
     const std::string folded = FoldLower(word);
     const auto it = entries_.find(folded);
     if (it == entries_.end()) return false;
-    return it->second.kind == WordKind::Noun || it->second.name || (it->second.flags.empty() && IsIrregularNoun(folded));
+    return it->second.kind == WordKind::Noun || it->second.name ||
+           (it->second.flags.empty() && IsIrregularNoun(folded));
 }
 
 bool SpellDictionary::IsBareEntry(const std::string& folded) const {
@@ -184,9 +190,11 @@ bool SpellDictionary::IsBareEntry(const std::string& folded) const {
 bool SpellDictionary::IsIrregularNoun(const std::string& folded) const {
     static const auto caseEndings = Cp1251Literals({"а", "я", "и", "ы", "у", "ю", "е", "ой", "ей"});
     static const auto nounEndings = Cp1251Literals({"ом", "ем", "ью", "ами", "ями", "ах", "ях"});
-    static const auto otherEndings = Cp1251Literals({"его", "ого", "ему", "ому", "ешь", "ишь", "ет", "ит", "ут", "ют", "ят", "ат"});
+    static const auto otherEndings =
+        Cp1251Literals({"его", "ого", "ему", "ому", "ешь", "ишь", "ет", "ит", "ут", "ют", "ят", "ат"});
     const auto listed = [&](const std::string& stem, const std::vector<std::string>& endings) {
-        return std::ranges::count_if(endings, [&](const std::string& e) { return stem + e != folded && IsBareEntry(stem + e); });
+        return std::ranges::count_if(endings,
+                                     [&](const std::string& e) { return stem + e != folded && IsBareEntry(stem + e); });
     };
     long nounForms = 0;
     long caseForms = 0;
@@ -201,6 +209,5 @@ bool SpellDictionary::IsIrregularNoun(const std::string& folded) const {
     }
     return nounForms > 0 && nounForms + caseForms >= 2;
 }
-
 
 }  // namespace verdan::import

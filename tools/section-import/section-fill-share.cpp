@@ -106,9 +106,12 @@ int main(int argc, char** argv) {
     bool complete = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--seeds" && i + 1 < argc) seeds = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--complete") complete = true;
-        else folder = arg;
+        if (arg == "--seeds" && i + 1 < argc)
+            seeds = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--complete")
+            complete = true;
+        else
+            folder = arg;
     }
     try {
         const Data data{verdan::import::ReadShareTemplates(folder / "Templates"), ReadSections(folder),

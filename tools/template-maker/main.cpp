@@ -23,8 +23,8 @@ using verdan::EditorField;
 struct Picture {
     std::vector<std::string> rows;
     bool At(int x, int y) const {
-        return y >= 1 && y <= static_cast<int>(rows.size()) && x >= 1 &&
-               x <= static_cast<int>(rows[y - 1].size()) && rows[y - 1][x - 1] == '#';
+        return y >= 1 && y <= static_cast<int>(rows.size()) && x >= 1 && x <= static_cast<int>(rows[y - 1].size()) &&
+               rows[y - 1][x - 1] == '#';
     }
 };
 
@@ -80,7 +80,8 @@ void LayRuns(std::vector<Run> runs, EditorField& field) {
             }
         }
     }
-    if (!runs.empty()) throw verdan::UserError("the editor refuses the slot at " + Cell(runs.front().x, runs.front().y));
+    if (!runs.empty())
+        throw verdan::UserError("the editor refuses the slot at " + Cell(runs.front().x, runs.front().y));
 }
 
 void CheckEveryCellIsDrawn(const Picture& p, const EditorField& field) {

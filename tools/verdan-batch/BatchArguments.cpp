@@ -77,7 +77,8 @@ void ApplyOption(BatchArguments& parsed, const std::string& name, const std::str
         parsed.avoidFile = value;
     } else if (name == "--time-limit") {
         const auto seconds = ParseSeconds(value);
-        if (!seconds) throw UsageError("значение --time-limit «" + value + "» не является положительным числом секунд.");
+        if (!seconds)
+            throw UsageError("значение --time-limit «" + value + "» не является положительным числом секунд.");
         parsed.timeLimit = seconds;
     } else {
         if (value.empty()) throw UsageError("пустое имя папки в --out.");
@@ -132,8 +133,7 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
             continue;
         }
         Option option = SplitOption(argument);
-        if (!TakesOption(parsed.command, option.name))
-            throw UsageError("неизвестный параметр «" + option.name + "».");
+        if (!TakesOption(parsed.command, option.name)) throw UsageError("неизвестный параметр «" + option.name + "».");
         if (!option.value) {
             if (i + 1 == arguments.size()) throw UsageError("после " + option.name + " не указано значение.");
             option.value = arguments[++i];
@@ -145,7 +145,9 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
     const bool convert = parsed.command == BatchCommand::Convert;
     const bool import = parsed.command == BatchCommand::Import;
     if (positional.empty())
-        throw UsageError(convert ? "не указана папка проекта." : import ? "не указан файл ipuz." : "не указан файл шаблона.");
+        throw UsageError(convert  ? "не указана папка проекта."
+                         : import ? "не указан файл ipuz."
+                                  : "не указан файл шаблона.");
     if (positional.size() > 1) throw UsageError("лишний аргумент «" + positional[1] + "».");
     if (import) {
         parsed.importFile = positional.front();
@@ -157,8 +159,7 @@ BatchArguments ParseBatchArguments(const std::vector<std::string>& arguments) {
         parsed.projectFolder = positional.front();
         return parsed;
     }
-    if (parsed.timeLimit && !parsed.complete)
-        throw UsageError("--time-limit действует только вместе с --complete.");
+    if (parsed.timeLimit && !parsed.complete) throw UsageError("--time-limit действует только вместе с --complete.");
     if (!parsed.avoidFile.empty() && !parsed.complete)
         throw UsageError("--avoid действует только вместе с --complete.");
     parsed.templateFile = positional.front();

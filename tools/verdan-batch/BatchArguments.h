@@ -28,12 +28,12 @@ enum class BatchCommand { Help, Info, Fill, Convert, Import, Template };
 struct BatchArguments {
     BatchCommand command = BatchCommand::Help;
     std::filesystem::path templateFile;
-    std::string section = "General";     // a section name or the path of a section file
-    std::optional<std::uint64_t> seed;   // none: from the clock
+    std::string section = "General";    // a section name or the path of a section file
+    std::optional<std::uint64_t> seed;  // none: from the clock
     std::filesystem::path outDir = ".";
-    bool complete = false;               // the complete fill instead of the greedy one
-    std::optional<double> timeLimit;     // seconds the complete fill may search; none: kDefaultTimeLimit
-    std::filesystem::path avoidFile;     // answers the complete fill leaves out, one a line; empty: none
+    bool complete = false;                // the complete fill instead of the greedy one
+    std::optional<double> timeLimit;      // seconds the complete fill may search; none: kDefaultTimeLimit
+    std::filesystem::path avoidFile;      // answers the complete fill leaves out, one a line; empty: none
     std::filesystem::path projectFolder;  // convert: the folder of an exported project
     std::filesystem::path importFile;     // import: the ipuz file
     // The crossword in other forms, from the fill (with its four files) or

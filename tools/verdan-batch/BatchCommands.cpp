@@ -11,11 +11,12 @@
 #include "core/AtomicFile.h"
 #include "core/ClueList.h"
 #include "core/CompleteFill.h"
-#include "core/KeyFilters.h"
 #include "core/Cp1251.h"
+#include "core/CrosswordProperties.h"
 #include "core/EditorField.h"
 #include "core/Errors.h"
 #include "core/Fill.h"
+#include "core/KeyFilters.h"
 #include "core/Parallel.h"
 #include "core/Paths.h"
 #include "core/ProgramState.h"
@@ -24,7 +25,6 @@
 #include "core/TemplateFile.h"
 #include "core/TemplateGenerator.h"
 #include "core/TextFile.h"
-#include "core/CrosswordProperties.h"
 #include "exchange/HtmlPage.h"
 #include "exchange/Ipuz.h"
 #include "render/Pictures.h"
@@ -49,8 +49,7 @@ class CreatedFolders {
 public:
     explicit CreatedFolders(const fs::path& folder) {
         std::error_code ec;
-        for (fs::path level = FullPath(folder); !level.empty() && !fs::exists(level, ec);
-             level = level.parent_path())
+        for (fs::path level = FullPath(folder); !level.empty() && !fs::exists(level, ec); level = level.parent_path())
             created_.push_back(level);
         fs::create_directories(folder, ec);
         if (ec || !fs::is_directory(folder, ec)) {
@@ -83,8 +82,10 @@ std::vector<fs::path> ExchangeFiles(const BatchArguments& arguments) {
 // where both exist (a hard link, a link to it or to its folder), else the
 // same path with the links of its existing part followed.
 bool SameFile(const fs::path& a, const fs::path& b) {
-    struct stat sa {}, sb {};
-    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    struct stat sa {
+    }, sb{};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     std::error_code ea, eb;
     const fs::path ca = fs::weakly_canonical(FullPath(a), ea), cb = fs::weakly_canonical(FullPath(b), eb);
     return ea || eb ? FullPath(a) == FullPath(b) : ca == cb;
@@ -159,9 +160,8 @@ CompleteFillResult FillComplete(ProgramState& state, SectionFile section, std::v
                                 std::uint64_t seed, const BatchArguments& arguments, const FillWatch& watch) {
     using Clock = std::chrono::steady_clock;
     const int slotTotal = state.slotList.SlotCount - 1;
-    const auto deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(arguments.timeLimit.value_or(kDefaultTimeLimit)));
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                             arguments.timeLimit.value_or(kDefaultTimeLimit)));
     int best = 0;
     CompleteFillOptions options;
     options.seed = seed;
@@ -203,7 +203,8 @@ FilledCrossword FillFromArguments(const BatchArguments& arguments, const fs::pat
 
     const std::uint64_t seed = arguments.seed ? *arguments.seed : ClockSeed();
     if (arguments.complete) {
-        CompleteFillResult result = FillComplete(state, std::move(section), std::move(defLines), seed, arguments, watch);
+        CompleteFillResult result =
+            FillComplete(state, std::move(section), std::move(defLines), seed, arguments, watch);
         filled.clues = std::move(result.clues);
         filled.impossible = result.impossible;
         if (!arguments.avoidFile.empty()) filled.avoidedUsed = result.avoidedUsed;
@@ -235,8 +236,8 @@ void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, c
     WriteFillFiles(arguments, state.grid, filled.templateLine, pictures, filled.clues,
                    WithArguments({CrosswordTitle(state.TemplateFile), {}, {}}, arguments));
     const int slotTotal = state.slotList.SlotCount - 1;
-    out << "Заполнено " << state.FilledCount << " из " << slotTotal << " (" << ProgressPercent(state.FilledCount, slotTotal)
-        << "%)";
+    out << "Заполнено " << state.FilledCount << " из " << slotTotal << " ("
+        << ProgressPercent(state.FilledCount, slotTotal) << "%)";
     if (arguments.complete && state.FilledCount < slotTotal)
         out << (filled.impossible ? "; полностью заполнить этот шаблон словами раздела нельзя"
                                   : "; заполнить все поля не удалось");

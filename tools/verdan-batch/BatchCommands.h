@@ -72,7 +72,8 @@ void WriteFill(const BatchArguments& arguments, const FilledCrossword& filled, c
                std::ostream& out);
 
 // Reads the project in the folder (with its Properties.txt, when there is
-// one) and writes the files of --pdf, --svg, --ipuz and --html, all or none; then "Записаны файлы: …" on `out`. Needs a QGuiApplication.
+// one) and writes the files of --pdf, --svg, --ipuz and --html, all or none; then "Записаны файлы: …" on `out`. Needs a
+// QGuiApplication.
 void RunConvert(const BatchArguments& arguments, std::ostream& out);
 
 // Reads the ipuz file as "Импорт из ipuz..." does and writes into --out its

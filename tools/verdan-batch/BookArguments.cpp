@@ -50,8 +50,7 @@ struct Parsed {
 
 void ApplyBookOption(Parsed& parsed, const std::string& name, const std::string& value) {
     BookArguments& book = parsed.book;
-    if (value.empty() && name != "--title" && name != "--author")
-        throw UsageError("пустое значение " + name + ".");
+    if (value.empty() && name != "--title" && name != "--author") throw UsageError("пустое значение " + name + ".");
     if (name == "--count") {
         const auto count = ParseCount(value);
         if (!count || *count < 1 || *count > kMaxBookCount)
@@ -89,7 +88,8 @@ void ApplyBookOption(Parsed& parsed, const std::string& name, const std::string&
         book.jobs = *jobs;
     } else if (name == "--time-limit") {
         const auto seconds = ParseSeconds(value);
-        if (!seconds) throw UsageError("значение --time-limit «" + value + "» не является положительным числом секунд.");
+        if (!seconds)
+            throw UsageError("значение --time-limit «" + value + "» не является положительным числом секунд.");
         book.timeLimit = *seconds;
     } else {
         throw UsageError("неизвестный параметр «" + name + "».");

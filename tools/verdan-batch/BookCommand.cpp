@@ -278,7 +278,8 @@ void WriteCrossword(const fs::path& folder, const MadeCrossword& made, const Boo
     const CrosswordProperties properties = PropertiesOf(arguments, made.number);
     files.Add(folder / kPropertiesFileName, FormatProperties(properties));
     if (arguments.ipuz)
-        files.Add(folder / (FolderName(made.number, arguments.count) + ".ipuz"), FormatIpuz(grid, made.clues, properties));
+        files.Add(folder / (FolderName(made.number, arguments.count) + ".ipuz"),
+                  FormatIpuz(grid, made.clues, properties));
     files.Add(folder / kProjectFileName, FormatProjectFile(made.templateLine, grid));
     files.Commit();
 }
@@ -345,9 +346,8 @@ void RunBook(const BookArguments& arguments, const fs::path& appDir, std::ostrea
         }
         writers.Wait();
     }
-    if (!arguments.pdfFile.empty()) WriteBookPdf(arguments, [&](int number) {
-        return arguments.outDir / FolderName(number, arguments.count);
-    });
+    if (!arguments.pdfFile.empty())
+        WriteBookPdf(arguments, [&](int number) { return arguments.outDir / FolderName(number, arguments.count); });
     line.Finish();
     out << Summary(arguments, tally, filler.Skipped());
 }

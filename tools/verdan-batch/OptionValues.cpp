@@ -38,8 +38,8 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
 std::optional<double> ParseSeconds(const std::string& text) {
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-        !std::isfinite(value) || value <= 0)
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value) ||
+        value <= 0)
         return std::nullopt;
     return value;
 }

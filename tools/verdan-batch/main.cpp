@@ -65,7 +65,8 @@ void Fill(const BatchArguments& arguments, char* programName) {
     FilledCrossword filled;
     verdan::BackgroundWork fill([&] {
         try {
-            filled = FillFromArguments(arguments, appDir, {progress, [&] { return picturesMissing.load(); }, reachPeak});
+            filled =
+                FillFromArguments(arguments, appDir, {progress, [&] { return picturesMissing.load(); }, reachPeak});
         } catch (...) {
             reachPeak();
             throw;
@@ -127,9 +128,8 @@ int Book(const std::vector<std::string>& words, char* programName) {
     }
     if (arguments.help) return Reported([] { std::cout << BookUsageText(); });
     return Reported([&] {
-        RunWithoutDisplay(programName, [&] {
-            RunBook(arguments, AppDir(), std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
-        });
+        RunWithoutDisplay(programName,
+                          [&] { RunBook(arguments, AppDir(), std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1); });
     });
 }
 

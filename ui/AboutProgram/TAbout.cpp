@@ -36,8 +36,8 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixe
               platform::PixelFont(platform::kTimes, 19, true), QColor(128, 0, 128));
     QFont underlined = platform::PixelFont(platform::kTimes, 19, true);
     underlined.setUnderline(true);
-    auto* version = MakeLabel(panel1, "Label2", QStringLiteral("Версия 2.6"), {181, 29, 113, 30}, underlined,
-                              QColor(0, 128, 0));
+    auto* version =
+        MakeLabel(panel1, "Label2", QStringLiteral("Версия 2.6"), {181, 29, 113, 30}, underlined, QColor(0, 128, 0));
     version->setAlignment(Qt::AlignCenter);
 
     auto* panel2 = new QFrame(panel1);

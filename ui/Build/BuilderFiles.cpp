@@ -16,7 +16,8 @@
 
 namespace {
 
-const QString kUnsavedQuestion = QStringLiteral("Последние изменения не были сохранены.\r          Вы хотите сделать это?");
+const QString kUnsavedQuestion =
+    QStringLiteral("Последние изменения не были сохранены.\r          Вы хотите сделать это?");
 
 platform::FileDialogOptions TemplateDialog(const QString& title) {
     platform::FileDialogOptions o;
@@ -110,9 +111,7 @@ void TBuilder::SBOpenShabClick() {
     for (QToolButton* b : {SBDisplace, SBClearTable, SBSaveAsShab}) b->setEnabled(true);
 }
 
-void TBuilder::SBDisplaceClick() {
-    Record(new DisplaceCommand(field, eDispX->value(), eDispY->value()));
-}
+void TBuilder::SBDisplaceClick() { Record(new DisplaceCommand(field, eDispX->value(), eDispY->value())); }
 
 void TBuilder::edScaleChange(int value) {
     EditorScale = static_cast<std::uint8_t>(value);
@@ -122,9 +121,8 @@ void TBuilder::edScaleChange(int value) {
 }
 
 bool TBuilder::FormCloseQuery() {
-    return !Unsaved() ||
-           platform::AskWarning(
-               QStringLiteral("Не сохранены изменения в текущем шаблоне!\r       Подтверждаете закрытие формы?"));
+    return !Unsaved() || platform::AskWarning(QStringLiteral(
+                             "Не сохранены изменения в текущем шаблоне!\r       Подтверждаете закрытие формы?"));
 }
 
 void TBuilder::FormClose() { CellPicture.reset(); }

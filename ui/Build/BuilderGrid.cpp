@@ -178,7 +178,8 @@ void TBuilder::PlaceSlot(std::uint8_t direction) {
 }
 
 void TBuilder::RemoveSlotAt(int column, int row) {
-    const auto slot = verdan::SlotStartingAt(field, column, row, [this] { return windows_.Naprav->AskDirection().value_or(0); });
+    const auto slot =
+        verdan::SlotStartingAt(field, column, row, [this] { return windows_.Naprav->AskDirection().value_or(0); });
     if (slot)
         PlacementAllowed =
             Record(new RemoveSlotCommand(field, CheckedSymmetry(), {slot->direction, column, row, slot->length}));
@@ -187,17 +188,16 @@ void TBuilder::RemoveSlotAt(int column, int row) {
 void TBuilder::FormKeyDown(int key) {
     switch (key) {
         case Qt::Key_Left:
-        case Qt::Key_Right:
-            (RBH->isChecked() ? RBV : RBH)->setChecked(true);
-            break;
+        case Qt::Key_Right: (RBH->isChecked() ? RBV : RBH)->setChecked(true); break;
         case Qt::Key_Up:
-            CountLetter->setValue(CountLetter->value() >= verdan::kMaxWord ? verdan::kMinWord : CountLetter->value() + 1);
+            CountLetter->setValue(CountLetter->value() >= verdan::kMaxWord ? verdan::kMinWord
+                                                                           : CountLetter->value() + 1);
             break;
         case Qt::Key_Down:
-            CountLetter->setValue(CountLetter->value() <= verdan::kMinWord ? verdan::kMaxWord : CountLetter->value() - 1);
+            CountLetter->setValue(CountLetter->value() <= verdan::kMinWord ? verdan::kMaxWord
+                                                                           : CountLetter->value() - 1);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -51,7 +51,9 @@ QPoint EditorTable::CellAt(QPoint point) const {
 }
 
 QRect EditorTable::CellRect(int column, int row) const {
-    auto offset = [this](int cell, int first) { return cell == 0 ? 0 : cell < first ? -1 : (cell - first + 1) * Pitch(); };
+    auto offset = [this](int cell, int first) {
+        return cell == 0 ? 0 : cell < first ? -1 : (cell - first + 1) * Pitch();
+    };
     const int x = offset(column, FirstColumn()), y = offset(row, FirstRow());
     if (x < 0 || y < 0) return {};
     return {x, y, cellSize_, cellSize_};

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect at) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -95,7 +94,8 @@ void TBuilder::CreatePanel() {
     eDispX = MakeUpDownEdit(Panel1, "eDispX", 1, verdan::kEditorSize, 1, 1, {48, 160, 60, 24});
     MakeLabel(Panel1, "Label3", QStringLiteral("Y := "), {12, 190, 36, 24});
     eDispY = MakeUpDownEdit(Panel1, "eDispY", 1, verdan::kEditorSize, 1, 1, {48, 190, 60, 24});
-    SBDisplace = MakeButton(Panel1, "SBDisplace", QStringLiteral("Сместить"), QColor(0, 0, 128), {8, 222, 154, 26}, false);
+    SBDisplace =
+        MakeButton(Panel1, "SBDisplace", QStringLiteral("Сместить"), QColor(0, 0, 128), {8, 222, 154, 26}, false);
 
     MakeLabel(Panel1, "Label4", QStringLiteral("Масштабирование:"), {12, 256, 146, 18});
     edScale = MakeUpDownEdit(Panel1, "edScale", 48, 140, 4, 100, {40, 276, 70, 24});
@@ -138,12 +138,14 @@ void TBuilder::ConnectCommands() {
     for (QRadioButton* rb : {RBH, RBV}) connect(rb, &QRadioButton::clicked, this, [this] { edScaleEnter(); });
     connect(cbSymmetry, &QComboBox::activated, this, [this] { edScaleEnter(); });
     connect(edScale, &QSpinBox::valueChanged, this, [this](int value) { edScaleChange(value); });
-    const std::pair<QToolButton*, void (TBuilder::*)()> commands[] = {
-        {SBClearTable, &TBuilder::SBClearTableClick}, {SBOpenShab, &TBuilder::SBOpenShabClick},
-        {SBSaveShab, &TBuilder::SBSaveShabClick},     {SBSaveAsShab, &TBuilder::SBSaveAsShabClick},
-        {SBDisplace, &TBuilder::SBDisplaceClick}};
+    const std::pair<QToolButton*, void (TBuilder::*)()> commands[] = {{SBClearTable, &TBuilder::SBClearTableClick},
+                                                                      {SBOpenShab, &TBuilder::SBOpenShabClick},
+                                                                      {SBSaveShab, &TBuilder::SBSaveShabClick},
+                                                                      {SBSaveAsShab, &TBuilder::SBSaveAsShabClick},
+                                                                      {SBDisplace, &TBuilder::SBDisplaceClick}};
     for (const auto& [button, handler] : commands)
-        connect(button, &QToolButton::clicked, this, [this, h = handler] { platform::RunGuarded([&] { (this->*h)(); }); });
+        connect(button, &QToolButton::clicked, this,
+                [this, h = handler] { platform::RunGuarded([&] { (this->*h)(); }); });
 }
 
 void TBuilder::showEvent(QShowEvent* event) {
@@ -183,8 +185,10 @@ bool TBuilder::KeyPreview(QEvent* event) {
             // Ctrl combinations go on to the window's shortcuts (undo and
             // redo); a combination that none takes still arrives here as a
             // key press and is kept.
-            if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) event->ignore();
-            else event->accept();
+            if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)
+                event->ignore();
+            else
+                event->accept();
             return true;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -198,7 +202,6 @@ bool TBuilder::KeyPreview(QEvent* event) {
             if (key->key() == Qt::Key_Space && !key->isAutoRepeat()) spaceHeld_ = false;
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }

@@ -48,7 +48,8 @@ QVariant SectionModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SectionModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
     static const QString kTitles[] = {QStringLiteral("№"), QStringLiteral("ОТВЕТ"), QStringLiteral("ВОПРОС")};
     return kTitles[section];
 }

@@ -109,8 +109,8 @@ void TFormEditBase::BuildControls() {
     sgBaseRed->horizontalHeader()->setStretchLastSection(true);
     sgBaseRed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    spSaveChange = SpeedButton(this, QStringLiteral("Сохранить текущие изменения в файле БД"), Qt::darkGreen,
-                               {210, 252, 404, 28});
+    spSaveChange =
+        SpeedButton(this, QStringLiteral("Сохранить текущие изменения в файле БД"), Qt::darkGreen, {210, 252, 404, 28});
     spSaveChange->setEnabled(false);
 
     TimerFill = new QTimer(this);

@@ -105,5 +105,5 @@ private:
     verdan::SectionTable table_;
     SectionModel* model_ = nullptr;
     bool followSelection_ = true;  // off while operations place the selection themselves
-    bool escPressed_ = false;  // since the addition began or the last tick
+    bool escPressed_ = false;      // since the addition began or the last tick
 };

@@ -34,9 +34,7 @@ int FittingWordsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(records_.size());
 }
 
-std::string_view FittingWordsModel::Word(int row) const {
-    return verdan::RecordWord(section_->records[records_[row]]);
-}
+std::string_view FittingWordsModel::Word(int row) const { return verdan::RecordWord(section_->records[records_[row]]); }
 
 std::string_view FittingWordsModel::Question(int row) const {
     return verdan::RecordQuestion(section_->records[records_[row]]);
@@ -96,7 +94,8 @@ FittingWordsList::FittingWordsList(QWidget* parent) : QFrame(parent) {
 }
 
 void FittingWordsList::ShowRecord(const std::filesystem::path& sectionFile, const verdan::Grid& grid,
-                                  const verdan::SlotList& slotList, const verdan::TSlot& slot, const std::string& mask) {
+                                  const verdan::SlotList& slotList, const verdan::TSlot& slot,
+                                  const std::string& mask) {
     grid_ = &grid;
     slot_ = slot;
     mask_ = mask;

@@ -5,8 +5,8 @@
 // or Enter on an entry hands its word and question to `onChosen`.
 #include <QAbstractListModel>
 #include <QFrame>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>

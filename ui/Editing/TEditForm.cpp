@@ -64,8 +64,11 @@ bool ShiftHeld() { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftM
 
 // The step's name in the history: "изменение записи 3 по горизонтали".
 QString StepName(const QString& what, int number, RecordDirection direction) {
-    return QStringLiteral("%1 %2 %3").arg(what).arg(number).arg(
-        direction == RecordDirection::Horizontal ? QStringLiteral("по горизонтали") : QStringLiteral("по вертикали"));
+    return QStringLiteral("%1 %2 %3")
+        .arg(what)
+        .arg(number)
+        .arg(direction == RecordDirection::Horizontal ? QStringLiteral("по горизонтали")
+                                                      : QStringLiteral("по вертикали"));
 }
 
 }  // namespace
@@ -108,8 +111,8 @@ void TEditForm::CreateControls() {
     rgOrient1->setFont(platform::PixelFont(platform::kTimes, 15, true));
     rgHorizontal = new QRadioButton("Горизонталь", rgOrient1);
     rgVertical = new QRadioButton("Вертикаль", rgOrient1);
-    for (QWidget* w : {static_cast<QWidget*>(rgOrient1), static_cast<QWidget*>(rgHorizontal),
-                       static_cast<QWidget*>(rgVertical)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(rgOrient1), static_cast<QWidget*>(rgHorizontal), static_cast<QWidget*>(rgVertical)})
         ReadableWhenDisabled(w);
     auto* radios = new QVBoxLayout(rgOrient1);
     radios->addWidget(rgHorizontal);
@@ -209,7 +212,6 @@ verdan::GridCell TEditForm::CellOfButton(const QToolButton* button) {
     return {name.mid(2, 2).toInt(), name.mid(4, 2).toInt()};
 }
 
-
 bool TEditForm::NumberButtonClick(QToolButton* sender) {
     if (!state_.Filled || platform::IsBusy()) return true;
     if (sender && ShiftHeld()) {
@@ -264,9 +266,9 @@ void TEditForm::LoadRecord(const LoadedRecord& record) {
     const verdan::ClueBook book{lines, state_.HorizClueCount};
     const bool horizontal = record.direction == RecordDirection::Horizontal;
     (horizontal ? rgHorizontal : rgVertical)->setChecked(true);
-    const std::string mask =
-        horizontal ? verdan::BuildHorizontalMask(state_.grid, book, RecordCol, RecordRow, record.length)
-                   : verdan::BuildVerticalMask(state_.grid, book, RecordCol, RecordRow, record.length);
+    const std::string mask = horizontal
+                                 ? verdan::BuildHorizontalMask(state_.grid, book, RecordCol, RecordRow, record.length)
+                                 : verdan::BuildVerticalMask(state_.grid, book, RecordCol, RecordRow, record.length);
     RecordClueLine = verdan::FindRecordClueLine(book, record.direction, crossword_.NumberAt(RecordCol, RecordRow));
     eMask1->setText(platform::FromCp(mask));
     if (RecordClueLine != 0) mQuest1->setPlainText(platform::FromCp(verdan::ClueQuestion(lines[RecordClueLine])));
@@ -304,9 +306,9 @@ void TEditForm::sbOkClick() {
     const std::string question = platform::ToCp(mQuest1->toPlainText());
     crossword_.SetClueLine(RecordClueLine,
                            verdan::ReplaceClueQuestion(crossword_.ClueLines()[RecordClueLine], question));
-    crossword_.RecordStep(StepName(QStringLiteral("изменение записи"), crossword_.NumberAt(RecordCol, RecordRow),
-                                   loaded_->direction),
-                          std::move(before));
+    crossword_.RecordStep(
+        StepName(QStringLiteral("изменение записи"), crossword_.NumberAt(RecordCol, RecordRow), loaded_->direction),
+        std::move(before));
     eAnswer1->clear();
     sbOk->setEnabled(false);
     ShowFittingWords();  // the written word now stands in the grid

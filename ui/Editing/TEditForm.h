@@ -40,7 +40,7 @@ public:
     void sbCancelClick();
 
     QWidget* Panel1 = nullptr;
-    QSpinBox* UpDown1 = nullptr;    // its text is eNumQuest1
+    QSpinBox* UpDown1 = nullptr;  // its text is eNumQuest1
     QLineEdit* eNumQuest1 = nullptr;
     QGroupBox* rgOrient1 = nullptr;
     QRadioButton* rgHorizontal = nullptr;

@@ -10,8 +10,8 @@
 #include "ui/platform/Colours.h"
 #include "ui/platform/DisabledReason.h"
 #include "ui/platform/Fonts.h"
-#include "ui/platform/SpeedButton.h"
 #include "ui/platform/Icons.h"
+#include "ui/platform/SpeedButton.h"
 
 namespace {
 const QColor kGreen(0, 128, 0);
@@ -29,8 +29,8 @@ public:
 }  // namespace
 
 TFileList_FORM::TFileList_FORM(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("FileList_FORM");
     setWindowTitle(QStringLiteral("Список доступных файлов"));
     setFixedSize(platform::WidthForCaption(windowTitle(), kClientWidth), 208);

@@ -49,8 +49,8 @@ verdan::CrosswordProperties TPropertiesForm::Properties() const {
 }
 
 std::optional<verdan::CrosswordProperties> EditCrosswordProperties(QWidget* parent,
-                                                                  const verdan::CrosswordProperties& properties,
-                                                                  const QString& templateTitle) {
+                                                                   const verdan::CrosswordProperties& properties,
+                                                                   const QString& templateTitle) {
     TPropertiesForm form(parent, properties, templateTitle);
     if (platform::ExecDialog(form) != QDialog::Accepted) return std::nullopt;
     return form.Properties();

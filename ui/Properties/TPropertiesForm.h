@@ -24,5 +24,5 @@ public:
 
 // The dialog on `properties`; nullopt when it is cancelled.
 std::optional<verdan::CrosswordProperties> EditCrosswordProperties(QWidget* parent,
-                                                                  const verdan::CrosswordProperties& properties,
-                                                                  const QString& templateTitle);
+                                                                   const verdan::CrosswordProperties& properties,
+                                                                   const QString& templateTitle);

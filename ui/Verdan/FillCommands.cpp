@@ -107,9 +107,10 @@ void TForm1::BuildCompleteClick() {
     state.FilledCount = work.FilledCount;
     state.HorizClueCount = work.HorizClueCount;
     ShowFill(result.clues);
-    platform::ShowInformation(platform::FromUtf8(
-        state.FilledCount == slotTotal ? verdan::ProgressMessage(100)
-                                       : verdan::IncompleteFillMessage(state.FilledCount, slotTotal, result.impossible)));
+    platform::ShowInformation(
+        platform::FromUtf8(state.FilledCount == slotTotal
+                               ? verdan::ProgressMessage(100)
+                               : verdan::IncompleteFillMessage(state.FilledCount, slotTotal, result.impossible)));
 }
 
 void TForm1::TimeLimitClick(int item) {

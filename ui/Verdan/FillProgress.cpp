@@ -14,7 +14,7 @@ constexpr int kRefreshMs = 50;  // also how soon the dialog sees the search end
 // three buttons: the dialog would otherwise be as narrow as its labels and
 // the title cut short.
 constexpr int kTitleBarRoom = 160;
-}
+}  // namespace
 
 FillProgress::FillProgress(QWidget* parent, int slotTotal) : QDialog(parent), slotTotal_(slotTotal) {
     setObjectName("FillProgress");

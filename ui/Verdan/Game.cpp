@@ -129,7 +129,7 @@ void Game::CreateGameCell(int x, int y, char player) {
     display_.FitGameCell(cell);
     cell->setFrame(false);
     cell->setTextMargins(-2, 0, -2, 0);  // the letter needs the whole ten pixels
-    cell->setAcceptDrops(false);  // dropped files go to the main window
+    cell->setAcceptDrops(false);         // dropped files go to the main window
     cell->setValidator(new OneLetterValidator(cell));
     cell->setAutoFillBackground(true);
     cell->setText(player == verdan::kNoPlayerChar ? QString() : OneChar(player));

@@ -143,8 +143,8 @@ void TForm1::CreateActions() {
 void TForm1::CreateMenus() {
     QMenu* file = menuBar()->addMenu("&Файл");
     file->setObjectName("N1");
-    file->addActions({New, Open, Save, SaveAs, miExportPdf, miExportSvg, miPrint, miExportIpuz, miExportHtml,
-                      miImportIpuz});
+    file->addActions(
+        {New, Open, Save, SaveAs, miExportPdf, miExportSvg, miPrint, miExportIpuz, miExportHtml, miImportIpuz});
     file->addSeparator();
     file->addAction(miProperties);
     file->addSeparator();
@@ -228,7 +228,8 @@ void TForm1::CreateToolBar() {
     TBBuilder = AddToolButton(TemplateBuilder, "TBBuilder", "Редактор шаблонов");
     ToolBar1->addSeparator();
     TBBuild = AddToolButton(Build, "TBBuild", "Заполнить поля текущего шаблона");
-    TBBuildComplete = AddToolButton(BuildComplete, "TBBuildComplete", "Заполнить все поля шаблона, подбирая слова с возвратами");
+    TBBuildComplete =
+        AddToolButton(BuildComplete, "TBBuildComplete", "Заполнить все поля шаблона, подбирая слова с возвратами");
     Refill->setToolTip(QStringLiteral("Очистить поля и заполнить шаблон другими словами"));
 }
 

@@ -121,7 +121,7 @@ public:
     QToolButton* TBBuild = nullptr;
     QToolButton* TBBuildComplete = nullptr;
     QActionGroup* TimeLimitGroup = nullptr;
-    std::vector<QAction*> TimeLimitItems;  // in the order of kFillTimeLimits
+    std::vector<QAction*> TimeLimitItems;                     // in the order of kFillTimeLimits
     int FillTimeLimitMs = platform::kDefaultFillTimeLimitMs;  // how long the complete fill may search
     RecentFilesMenu* RecentFiles = nullptr;
     QPointer<THelpForm> HelpForm;  // made at the first "Помощь"; owned by the window it was last shown over

@@ -15,11 +15,11 @@ namespace platform {
 
 struct FileDialogOptions {
     QString title;
-    QString folder;            // initial folder
-    QString filter;            // "Файлы шаблонов (*.shab)" style, ";;"-separated
-    QString defaultSuffix;     // without the dot; empty for none
-    QString fileName;          // save dialogs: the name offered, without a folder
-    bool fileMustExist = true; // open dialogs: the chosen file must exist
+    QString folder;             // initial folder
+    QString filter;             // "Файлы шаблонов (*.shab)" style, ";;"-separated
+    QString defaultSuffix;      // without the dot; empty for none
+    QString fileName;           // save dialogs: the name offered, without a folder
+    bool fileMustExist = true;  // open dialogs: the chosen file must exist
     // The memory of the last folder shared by dialogs of one kind
     // (kExportsFolder, kImportsFolder); the dialog's own when empty.
     QString memory;

@@ -106,20 +106,31 @@ std::string DesktopEntryText(const std::filesystem::path& executable) {
            "Comment[ru]=Рисование шаблонов кроссвордов, заполнение словами из базы и игра\n"
            "Keywords=crossword;puzzle;words;\n"
            "Keywords[ru]=кроссворд;головоломка;слова;\n"
-           "Exec=" + EscapeStringValue(QuoteExecArgument(executable.string())) + " %f\n"
-           "Icon=" + std::string(kIconName) + "\n"
-           "MimeType=" + kTemplateMimeType + ";\n"
+           "Exec=" +
+           EscapeStringValue(QuoteExecArgument(executable.string())) +
+           " %f\n"
+           "Icon=" +
+           std::string(kIconName) +
+           "\n"
+           "MimeType=" +
+           kTemplateMimeType +
+           ";\n"
            "Categories=Game;LogicGame;\n"
            "Terminal=false\n"
            "StartupNotify=true\n";
 }
 
 std::string MimePackageText() {
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                       "  <mime-type type=\"") + kTemplateMimeType + "\">\n"
+    return std::string(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"") +
+           kTemplateMimeType +
+           "\">\n"
            "    <comment>Шаблон кроссворда</comment>\n"
-           "    <icon name=\"" + kIconName + "\"/>\n"
+           "    <icon name=\"" +
+           kIconName +
+           "\"/>\n"
            "    <glob pattern=\"*.shab\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
@@ -149,8 +160,9 @@ bool WriteFileAssociation(const std::filesystem::path& dataFolder, const std::fi
 
 void RegisterFileAssociation(const std::filesystem::path& executable) {
     if (!WriteFileAssociation(UserDataFolder(), executable))
-        ShowError(QStringLiteral("Не удалось зарегестрировать программу в реестре!\r"
-                                 "    Возможно у Вас недостаточно прав доступа."));
+        ShowError(
+            QStringLiteral("Не удалось зарегестрировать программу в реестре!\r"
+                           "    Возможно у Вас недостаточно прав доступа."));
 }
 
 }  // namespace platform

@@ -41,11 +41,11 @@ public:
     // Called for a question or dialog that nothing was queued for.
     static inline std::function<void(const QString&)> OnUnexpected;
 
-    Script& Answer(bool yes);                 // the next question
-    Script& File(const QString& path);        // the next open or save dialog
-    Script& Cancel();                         // the next dialog is cancelled
-    Script& Font(const QFont& font);          // the next font dialog
-    Script& Choose(int index);                // the next choice among buttons; -1 cancels it
+    Script& Answer(bool yes);           // the next question
+    Script& File(const QString& path);  // the next open or save dialog
+    Script& Cancel();                   // the next dialog is cancelled
+    Script& Font(const QFont& font);    // the next font dialog
+    Script& Choose(int index);          // the next choice among buttons; -1 cancels it
     // The next dialog of the program's own (the print preview, the
     // crossword's properties) is shown, and `drive` runs on it once it is
     // open: it reads and fills it and closes it.

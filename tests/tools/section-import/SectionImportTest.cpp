@@ -63,8 +63,9 @@ TEST_F(SectionImport, ListLinesBecomeSortedRecordsAndBadLinesAreNamed) {
               (std::vector<std::string>{Cp("КОТ\t\tДомашний мурлыка"), Cp("МОСКВА\t\tСтолица России"),
                                         Cp("ПАЛЬТО\t\tВерхняя одежда"), Cp("СОБАКА\t\tДруг человека")}));
     ExpectProblems({"list.txt:6: слово повторяется в списке", "list.txt:7: не слово из 2–9 русских букв",
-                    "list.txt:8: вопрос пуст или содержит", "list.txt:9: слова нет в словаре", "list.txt:10: вопрос пуст",
-                    "list.txt:11: не существительное и не имя", "list.txt:12: вопрос содержит корень ответа",
+                    "list.txt:8: вопрос пуст или содержит", "list.txt:9: слова нет в словаре",
+                    "list.txt:10: вопрос пуст", "list.txt:11: не существительное и не имя",
+                    "list.txt:12: вопрос содержит корень ответа",
                     "list.txt:13: тот же вопрос у слова той же длины (КОТ)",
                     "list.txt:15: в вопросе нет ни одного русского слова"});
     EXPECT_NE(out.str().find("Записано записей: 4"), std::string::npos) << out.str();
@@ -159,9 +160,11 @@ TEST_F(SectionImport, AcceptedOneWordQuestionsStayAFewPerCentOfAList) {
 
 TEST_F(SectionImport, UsageErrorsAndUnreadableSourcesAreToldApart) {
     const auto bs = (dir / "Out.bs").string();
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{bs}, {"--list"}, {"--list", "a.txt"}, {"--frobnicate", "--list", "a.txt", bs},
-          {"--list", "a.txt", bs, "extra.bs"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{bs},
+                                                 {"--list"},
+                                                 {"--list", "a.txt"},
+                                                 {"--frobnicate", "--list", "a.txt", bs},
+                                                 {"--list", "a.txt", bs, "extra.bs"}}) {
         EXPECT_EQ(Run(args), 2);
         EXPECT_NE(err.str().find("Использование: section-import"), std::string::npos);
     }

@@ -11,10 +11,10 @@ using test::Cp;
 TEST(SpellDictionaryFile, KnowsItsWordsAndTheirFormsInItsOwnEncoding) {
     test::TempDir dir;
     dir.Write("ru.aff", "SET microsoft-cp1251\n" + Cp("SFX A Y 2\n"
-                                                    "SFX A   ый   ое     [^ц]ый\n"
-                                                    "SFX A   ый   ого/B  ый\n"
-                                                    "SFX K Y 1\n"
-                                                    "SFX K   0    а      .\n"));
+                                                      "SFX A   ый   ое     [^ц]ый\n"
+                                                      "SFX A   ый   ого/B  ый\n"
+                                                      "SFX K Y 1\n"
+                                                      "SFX K   0    а      .\n"));
     const auto dic = dir.Write("ru.dic", Cp("6\nёж/K\nкрасный/AES\nкуцый/A\nпальто\nбежать/LRY\nЧита/H st:x\n"));
     const auto d = SpellDictionary::Read(dic);
     EXPECT_TRUE(d.IsEntry(Cp("ЕЖ")));
@@ -34,9 +34,10 @@ TEST(SpellDictionaryFile, ToldNounsAndNamesFromOtherWords) {
     // Irregular nouns come without flags, each case form an entry of its own
     // ("сон", "сна", "сном"); "E" declines words in "ь" and "я" as nouns and
     // makes comparatives of the others.
-    const auto dic = dir.Write("ru.dic", "24\nкот/K\nкрасный/AES\nбежать/LRY\nсон\nсна\nсном\nлёд\nльда\nльдом\n"
-                                         "заря/E\nбыстрее/E\nМосква/H\nГЭС\nКольский/A\nмох\nмха\nмхом\nМХАТ\n"
-                                         "вдруг\nбред/K\nбреду\nбредем\nбредет\nбредя\n");
+    const auto dic = dir.Write("ru.dic",
+                               "24\nкот/K\nкрасный/AES\nбежать/LRY\nсон\nсна\nсном\nлёд\nльда\nльдом\n"
+                               "заря/E\nбыстрее/E\nМосква/H\nГЭС\nКольский/A\nмох\nмха\nмхом\nМХАТ\n"
+                               "вдруг\nбред/K\nбреду\nбредем\nбредет\nбредя\n");
     const auto d = SpellDictionary::Read(dic);
     for (const char* word : {"кот", "КОТ", "сон", "лед", "лёд", "заря", "Москва", "москва", "ГЭС", "мох"})
         EXPECT_TRUE(d.IsNounOrName(Cp(word))) << word;
