@@ -10,6 +10,7 @@
 #include "core/RussianKeys.h"
 #include "core/SlotClues.h"
 #include "core/Slots.h"
+#include "exchange/JsonGrid.h"
 
 namespace verdan {
 
@@ -19,20 +20,6 @@ extern const std::string_view kPageStyle;
 namespace {
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-QString FromCp1251(const std::string& bytes) { return QString::fromStdString(Cp1251ToUtf8(bytes)); }
-
-// Rows of cells: null for no letter cell, else the cell's number (0: none).
-QJsonArray CellRows(const Grid& grid) {
-    const CellNumbers numbers = NumberFirstCells(grid);
-    QJsonArray rows;
-    for (int y = 1; y <= grid.GridHeight; ++y) {
-        QJsonArray row;
-        for (int x = 1; x <= grid.GridWidth; ++x)
-            row.append(IsLetterCode(grid.GridCodes[x][y]) ? QJsonValue(numbers[x][y]) : QJsonValue());
-        rows.append(row);
-    }
-    return rows;
-}
 
 // The letters of the letter cells in scan order, each a 16-bit code (0: no
 // letter) mixed with a mask of its place and written as base64: not to be
@@ -86,7 +73,7 @@ QJsonObject PageData(const Grid& grid, const SlotClues& clues, const CrosswordPr
                        {"copyright", QString::fromStdString(properties.copyright)},
                        {"width", int(grid.GridWidth)},
                        {"height", int(grid.GridHeight)},
-                       {"cells", CellRows(grid)},
+                       {"cells", NumberedCellRows(grid)},
                        {"words", Words(grid, clues)},
                        {"answers", EncodedAnswers(grid)},
                        {"keys", QJsonObject{{"latin", Utf8(kLatinKeys)}, {"russian", Utf8(kRussianKeys)}}}};

@@ -6,24 +6,10 @@
 #include "core/SlotClues.h"
 #include "core/Slots.h"
 #include "exchange/Ipuz.h"
+#include "exchange/JsonGrid.h"
 
 namespace verdan {
 namespace {
-
-QString FromCp1251(const std::string& bytes) { return QString::fromStdString(Cp1251ToUtf8(bytes)); }
-
-// A letter cell: its number, 0 when no word starts there; else null.
-QJsonArray PuzzleRows(const Grid& grid) {
-    const CellNumbers numbers = NumberFirstCells(grid);
-    QJsonArray rows;
-    for (int y = 1; y <= grid.GridHeight; ++y) {
-        QJsonArray row;
-        for (int x = 1; x <= grid.GridWidth; ++x)
-            row.append(IsLetterCode(grid.GridCodes[x][y]) ? QJsonValue(numbers[x][y]) : QJsonValue());
-        rows.append(row);
-    }
-    return rows;
-}
 
 // A letter cell: its letter, "" when it has none; else null.
 QJsonArray SolutionRows(const Grid& grid) {
@@ -60,7 +46,7 @@ std::string FormatIpuz(const Grid& grid, const std::vector<std::string>& clueLin
     if (!properties.author.empty()) root["author"] = QString::fromStdString(properties.author);
     if (!properties.copyright.empty()) root["copyright"] = QString::fromStdString(properties.copyright);
     root["dimensions"] = QJsonObject{{"width", int(grid.GridWidth)}, {"height", int(grid.GridHeight)}};
-    root["puzzle"] = PuzzleRows(grid);
+    root["puzzle"] = NumberedCellRows(grid);
     root["solution"] = SolutionRows(grid);
     root["clues"] = QJsonObject{{"Across", ClueArray(clues.across)}, {"Down", ClueArray(clues.down)}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
