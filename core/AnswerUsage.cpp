@@ -17,6 +17,14 @@ std::vector<std::string> FilledAnswers(const Grid& grid, const SlotList& slotLis
     return answers;
 }
 
+std::vector<std::string> FilledAnswers(const LoadedProject& project) {
+    Grid grid = project.grid;
+    PlaceProjectLetters(project.cells, grid);
+    SlotList slotList;
+    ExtractSlots(grid, slotList);
+    return FilledAnswers(grid, slotList);
+}
+
 int AnswerUsage::Add(const std::vector<std::string>& answers) {
     int repeated = 0;
     for (const std::string& answer : answers)

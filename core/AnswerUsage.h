@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Grid.h"
+#include "core/Project.h"
 #include "core/Slots.h"
 #include "core/WordBase.h"
 
@@ -16,6 +17,8 @@ namespace verdan {
 // The words of the filled slots of a grid (cp1251), in slot order; a slot
 // with an empty cell has none.
 std::vector<std::string> FilledAnswers(const Grid& grid, const SlotList& slotList);
+// The same of a saved crossword: its template's slots with the project's letters.
+std::vector<std::string> FilledAnswers(const LoadedProject& project);
 
 class AnswerUsage {
 public:

@@ -32,12 +32,7 @@ std::map<std::string, std::string> BookFiles(const fs::path& book) {
 }
 
 std::vector<std::string> AnswersIn(const fs::path& folder) {
-    const LoadedProject project = ReadProject(folder / kProjectFileName);
-    Grid grid = project.grid;
-    PlaceProjectLetters(project.cells, grid);
-    SlotList slotList;
-    ExtractSlots(grid, slotList);
-    return FilledAnswers(grid, slotList);
+    return FilledAnswers(ReadProject(folder / kProjectFileName));
 }
 
 ToolRun MakeBook(const QStringList& options) { return RunBatchTool(QStringList{"book"} + options); }

@@ -151,12 +151,7 @@ std::optional<std::vector<std::string>> KeptAnswers(const fs::path& folder) {
     for (const char* name : {kProjectFileName, kClueFileName, kFreePictureName, kFillPictureName})
         if (!fs::is_regular_file(folder / name, ec)) return std::nullopt;
     try {
-        const LoadedProject project = ReadProject(folder / kProjectFileName);
-        Grid grid = project.grid;
-        PlaceProjectLetters(project.cells, grid);
-        SlotList slotList;
-        ExtractSlots(grid, slotList);
-        return FilledAnswers(grid, slotList);
+        return FilledAnswers(ReadProject(folder / kProjectFileName));
     } catch (const UserError&) {
         return std::nullopt;
     }
