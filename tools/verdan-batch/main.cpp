@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include "core/AtomicFile.h"
 #include "core/Errors.h"
@@ -118,18 +119,25 @@ int Reported(const std::function<void()>& command) {
     return 0;
 }
 
-int Book(const std::vector<std::string>& words, char* programName) {
-    BookArguments arguments;
+// What `parse` makes of the command line; a usage error is told with the
+// usage text, and the caller ends with kUsageError.
+template <typename Parse>
+auto ParsedOrTold(const Parse& parse, const std::string& usage) -> std::optional<decltype(parse())> {
     try {
-        arguments = ParseBookArguments(words);
+        return parse();
     } catch (const UsageError& e) {
-        std::cerr << "verdan-batch: " << e.what() << "\n\n" << BookUsageText();
-        return kUsageError;
+        std::cerr << "verdan-batch: " << e.what() << "\n\n" << usage;
+        return std::nullopt;
     }
-    if (arguments.help) return Reported([] { std::cout << BookUsageText(); });
+}
+
+int Book(const std::vector<std::string>& words, char* programName) {
+    const auto arguments = ParsedOrTold([&] { return ParseBookArguments(words); }, BookUsageText());
+    if (!arguments) return kUsageError;
+    if (arguments->help) return Reported([] { std::cout << BookUsageText(); });
     return Reported([&] {
         RunWithoutDisplay(programName,
-                          [&] { RunBook(arguments, AppDir(), std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1); });
+                          [&] { RunBook(*arguments, AppDir(), std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1); });
     });
 }
 
@@ -141,13 +149,9 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(KeepOnlyQtFailures);
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (!words.empty() && words.front() == "book") return Book({words.begin() + 1, words.end()}, argv[0]);
-    BatchArguments arguments;
-    try {
-        arguments = ParseBatchArguments(words);
-    } catch (const UsageError& e) {
-        std::cerr << "verdan-batch: " << e.what() << "\n\n" << UsageText();
-        return kUsageError;
-    }
+    const auto parsed = ParsedOrTold([&] { return ParseBatchArguments(words); }, UsageText());
+    if (!parsed) return kUsageError;
+    const BatchArguments& arguments = *parsed;
     return Reported([&] {
         switch (arguments.command) {
             case BatchCommand::Help: std::cout << UsageText(); break;
