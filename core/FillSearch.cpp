@@ -120,7 +120,7 @@ void FillSearch::LinkCrossings() {
     }
 }
 
-// Takes the words of `gone` (a part of block b of the domain) out of the
+// Takes the words of `gone` (a piece of block b of the domain) out of the
 // variable, with their letter counts; a count that reaches zero is a lost letter.
 void FillSearch::TakeOut(int v, int b, WordBlock gone) {
     Variable& var = vars_[v];

@@ -38,7 +38,7 @@ DensityGoal GoalOf(TemplateDensity density) {
 // three letters, and long ones are hard to cross.
 constexpr std::array<int, kMaxWord + 1> kLengthWeight = {0, 0, -40, -14, 8, 14, 14, 10, 6, 3};
 // What a slot gains by taking the letter cells nearer to an edge of the box
-// that they do not reach yet, and by joining parts of the layout that were apart.
+// that they do not reach yet, and by joining pieces of the layout that were apart.
 constexpr int kEdgeGain = 24;
 constexpr int kJoinGain = 40;
 constexpr int kNoise = 30;
@@ -144,19 +144,20 @@ private:
     // the field as it is.
     std::optional<int> Score(const SlotPlace& slot, bool mending) {
         int crossings = 0;
-        std::array<int, kMaxWord> parts{};
-        int partCount = 0;
+        std::array<int, kMaxWord> components{};
+        int componentCount = 0;
         for (int i = 0; i < slot.length; ++i) {
-            const int part = component_[CellX(slot, i)][CellY(slot, i)];
-            if (part == 0) continue;
+            const int component = component_[CellX(slot, i)][CellY(slot, i)];
+            if (component == 0) continue;
             ++crossings;
-            if (std::find(parts.begin(), parts.begin() + partCount, part) == parts.begin() + partCount)
-                parts[partCount++] = part;
+            if (std::find(components.begin(), components.begin() + componentCount, component) ==
+                components.begin() + componentCount)
+                components[componentCount++] = component;
         }
         if (crossings == 0 || !CheckPlacement(field_, slot.direction, slot.x, slot.y, slot.length)) return std::nullopt;
         const int edges = EdgesReached(slot);
         return kLengthWeight[slot.length] + goal_.crossingWeight * crossings + (mending ? 2 : 1) * kEdgeGain * edges +
-               kJoinGain * (partCount - 1) + random_.Random(kNoise);
+               kJoinGain * (componentCount - 1) + random_.Random(kNoise);
     }
 
     // The sides of the box (left, right, top, bottom) towards which the slot
@@ -174,7 +175,7 @@ private:
 
     bool ReachesEveryEdge() const { return letterBox_ == box_; }
 
-    // Numbers the connected parts of the letter cells, 1..components_, in
+    // Numbers the connected components of the letter cells, 1..components_, in
     // component_; 0 for no letter cell. Letter cells that touch belong to one
     // slot, so touching is being connected.
     void Label() {

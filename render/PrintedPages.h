@@ -46,7 +46,7 @@ public:
     int PageNumber() const { return pageNumber_; }
 
     // In device units of a page in `orientation`: everything the device can
-    // paint, and the part of it for text above the footer.
+    // paint, and the share of it for text above the footer.
     QRectF PaintArea(QPageLayout::Orientation orientation) const;
     QRectF TextArea(QPageLayout::Orientation orientation) const;
 

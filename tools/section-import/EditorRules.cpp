@@ -18,7 +18,7 @@ bool IsLetterOrDigit(char ch) {
            (c >= 'a' && c <= 'z');
 }
 
-// The part of a fill-in before its source.
+// The piece of a fill-in before its source.
 std::string_view PhraseOf(std::string_view clue) {
     const size_t gap = clue.find(kEllipsis);
     const size_t dash = clue.find(kSourceDash, gap == std::string_view::npos ? 0 : gap);
@@ -132,7 +132,7 @@ bool FillInFormNeedsCheck(std::string_view clue) {
     const auto before = WordsOf(phrase.substr(0, gap));
     if (!before.empty() && IsObliqueAdjective(before.back())) return true;
     // A noun before the gap usually governs it ("Записки …" needs "охотника");
-    // a part joined by a hyphen is half of one name ("Тель-…").
+    // a piece joined by a hyphen is half of one name ("Тель-…").
     const bool joined = gap > 0 && phrase[gap - 1] == '-';
     if (!before.empty() && !joined && !KeepsNominative(before.back())) return true;
     return clue.find(kOpenQuote) != std::string_view::npos || std::ranges::any_of(WordsOf(clue), NamesAWork);

@@ -119,12 +119,12 @@ const std::vector<std::string>& StackedPrefixes() {
 
 // A root a word may share: `exact` for a short rest after a prefix, which
 // counts only when the other word has the same one ("у-бой" / "за-бой");
-// a part of the word (after a prefix, a half of a compound) matches only
+// a piece of the word (after a prefix, a half of a compound) matches only
 // at the other's start, not inside it ("о-при-чник" / "лаже-чников").
 struct Root {
     std::string stem;
     bool exact = false;
-    bool part = true;
+    bool piece = true;
 };
 
 constexpr size_t kMinAlternated = 4;  // stems this long are compared under alternation
@@ -148,32 +148,32 @@ std::string BareStem(std::string_view word) {
 
 // Suffixes after an "о" or "е" that make no second root ("бодр-ость",
 // "движ-ение", "дев-очка", "пятёр-очник", "город-овой").
-bool IsSuffixAfterLink(std::string_view part) {
+bool IsSuffixAfterLink(std::string_view piece) {
     static const auto suffixes =
         Cp1251Literals({"с",   "ск",   "ст",   "сть",  "ств",  "н",    "ныш", "нушк", "ушк", "ни",  "чк", "чек",
                         "чик", "чиц",  "чник", "чниц", "нник", "нниц", "ниц", "ник",  "в",   "вик", "вк", "вец",
                         "вц",  "вщик", "вщиц", "вник", "вниц", "нок",  "нк",  "ньк",  "ват", "вин", "к",  "ты"});
-    const std::string once = BareStem(part);
+    const std::string once = BareStem(piece);
     const std::string twice = BareStem(once);  // "чник-ов-у"
     return std::ranges::find(suffixes, once) != suffixes.end() || std::ranges::find(suffixes, twice) != suffixes.end();
 }
 
-// A first part that with its link is a prefix ("пер-е-вод") is no root.
+// A first piece that with its link is a prefix ("пер-е-вод") is no root.
 bool IsPrefixWithLink(std::string_view word, size_t link) {
     const std::string_view withLink = word.substr(0, link + 1);
     return std::ranges::any_of(StackedPrefixes(), [&](const std::string& p) { return p == withLink; });
 }
 
-// The second roots of a compound: the part after a linking "о" or "е"
-// ("одно-люб", "зло-речие", "тре-нога") and a first part of three letters
+// The second roots of a compound: the piece after a linking "о" or "е"
+// ("одно-люб", "зло-речие", "тре-нога") and a first piece of three letters
 // and more before it ("дом-о-сед").
 void AddCompoundHalves(const std::string& folded, std::vector<Root>& roots) {
     static const std::string links = Cp1251Literal("ое");
     for (size_t i = 2; i + kMinHalf < folded.size(); ++i) {
         if (links.find(folded[i]) == std::string::npos) continue;
-        const std::string_view part = std::string_view(folded).substr(i + 1);
-        std::string second = StemOf(part);
-        if (second.size() < kMinHalf || IsSuffixAfterLink(part)) continue;
+        const std::string_view piece = std::string_view(folded).substr(i + 1);
+        std::string second = StemOf(piece);
+        if (second.size() < kMinHalf || IsSuffixAfterLink(piece)) continue;
         roots.push_back({std::move(second), false});
         if (i >= kMinHalf && !IsPrefixWithLink(folded, i)) roots.push_back({folded.substr(0, i), true});
     }
@@ -217,7 +217,7 @@ bool StartsWithVerbSuffix(std::string_view rest) {
 
 bool RootsMatch(const Root& a, const Root& b) {
     if (a.exact || b.exact) return a.stem == b.stem;
-    const bool inside = !a.part && !b.part;
+    const bool inside = !a.piece && !b.piece;
     if (StemsMatch(a.stem, b.stem, inside)) return true;
     const auto& [shorter, longer] =
         a.stem.size() <= b.stem.size() ? std::tie(a.stem, b.stem) : std::tie(b.stem, a.stem);
