@@ -26,6 +26,13 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(wall) ^ (static_cast<std::uint64_t>(steady) << 21);
 }
 
+std::uint64_t DerivedSeed(std::uint64_t seed, std::uint64_t n) {
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * n;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 void PlaceWord(Grid& grid, int direction, int x, int y, std::string_view word, int L) {
     for (int i = 0; i < L; ++i) grid.GridChars[SlotCellX(direction, x, i)][SlotCellY(direction, y, i)] = word[i];
 }

@@ -33,6 +33,10 @@ private:
 // A seed from the clock, one per fill.
 std::uint64_t ClockSeed();
 
+// The n-th seed derived from `seed`: its bits well mixed, so that seeds
+// derived from neighbouring seeds or for neighbouring n share no pattern.
+std::uint64_t DerivedSeed(std::uint64_t seed, std::uint64_t n);
+
 // Writes the word's L letters into GridChars along the slot (direction 2:
 // to the right, otherwise downwards).
 void PlaceWord(Grid& grid, int direction, int x, int y, std::string_view word, int L);

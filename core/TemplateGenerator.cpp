@@ -45,10 +45,7 @@ constexpr int kNoise = 30;
 
 // A seed of its own for each attempt, so that attempts do not repeat each other.
 std::uint64_t AttemptSeed(std::uint64_t seed, int attempt) {
-    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(attempt + 1);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return DerivedSeed(seed, static_cast<std::uint64_t>(attempt + 1));
 }
 
 int CellX(const SlotPlace& s, int i) { return s.direction == kHorizontal ? s.x + i : s.x; }

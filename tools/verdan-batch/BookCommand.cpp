@@ -43,16 +43,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kGeneratedAttempts = 20;
 constexpr char kGeneratedTemplateName[] = "Шаблон.shab";
 
-std::uint64_t MixBits(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
 // Each crossword's own seed, and each further attempt's, from the book's.
 std::uint64_t CrosswordSeed(std::uint64_t bookSeed, int number, int attempt) {
-    return MixBits(MixBits(bookSeed + static_cast<std::uint64_t>(number)) + static_cast<std::uint64_t>(attempt));
+    return DerivedSeed(DerivedSeed(bookSeed, static_cast<std::uint64_t>(number)),
+                       static_cast<std::uint64_t>(attempt + 1));
 }
 
 // "001" .. : the numbers of the book, as wide as its largest, three digits at least.
