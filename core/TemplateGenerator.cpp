@@ -48,8 +48,8 @@ std::uint64_t AttemptSeed(std::uint64_t seed, int attempt) {
     return DerivedSeed(seed, static_cast<std::uint64_t>(attempt + 1));
 }
 
-int CellX(const SlotPlace& s, int i) { return s.direction == kHorizontal ? s.x + i : s.x; }
-int CellY(const SlotPlace& s, int i) { return s.direction == kHorizontal ? s.y : s.y + i; }
+int CellX(const SlotPlace& s, int i) { return SlotCellX(s.direction, s.x, i); }
+int CellY(const SlotPlace& s, int i) { return SlotCellY(s.direction, s.y, i); }
 
 // One layout, grown from one seed: a first slot near the centre, then one
 // slot (with its images) at a time that crosses what is there, the best by
